@@ -1,0 +1,60 @@
+#pragma once
+// The persistent key-value store and the array/bool layer on top of it.
+//
+// PrefsStore keeps ints, floats and strings by key in one SQLite file in the data folder.
+// A write is durable when the call returns. A key written with one type and read with
+// another reads as the default.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crumple {
+
+class PrefsStore {
+public:
+    // Opens (or creates) the store file. A file that is not a usable database is moved
+    // aside to "<path>.corrupt-<UTC stamp>" and a fresh store is started; the log says where.
+    // Returns the path the bad file was moved to, if that happened.
+    static std::optional<std::string> Open(const std::string& path);
+    static void Close();
+    static bool IsOpen();
+    static const std::string& Path();
+
+    static void SetInt(std::string_view key, std::int32_t value);
+    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Every key, sorted; for tools and tests.
+    static std::vector<std::string> Keys();
+};
+
+class PrefsArray {
+public:
+    // Bools are the ints 1 and 0; a flag reads true only when the stored int is exactly 1.
+    static void SetBool(std::string_view key, bool value);
+    static bool GetBool(std::string_view key, bool defaultValue = false);
+
+    // Int arrays: Base64 of [type code 1][each int as 4 bytes, little-endian].
+    static void SetIntArray(std::string_view key, const std::vector<std::int32_t>& values);
+    static std::vector<std::int32_t> GetIntArray(std::string_view key);
+
+    // String arrays: Base64 of [type code 3][one length byte per string]["|"][the strings].
+    // A string longer than 255 bytes makes the whole write fail: false, nothing stored.
+    static bool SetStringArray(std::string_view key, const std::vector<std::string>& values);
+    static std::vector<std::string> GetStringArray(std::string_view key);
+
+    // The encodings themselves, for tools and tests.
+    static std::string EncodeIntArray(const std::vector<std::int32_t>& values);
+    static std::optional<std::vector<std::int32_t>> DecodeIntArray(std::string_view text);
+    static std::optional<std::string> EncodeStringArray(const std::vector<std::string>& values);
+    static std::optional<std::vector<std::string>> DecodeStringArray(std::string_view text);
+};
+
+}  // namespace crumple
