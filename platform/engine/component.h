@@ -1,0 +1,64 @@
+#pragma once
+// A component: behaviour attached to a GameObject, called by the runtime in the frame order
+//   Awake (on creation, or on first activation of its object), OnEnable, Start (before its
+//   first Update), FixedUpdate (each physics step), Update, LateUpdate, OnDisable, OnDestroy,
+// and the physics callbacks. A class that declares `static inline T* Instance = nullptr;`
+// gets it set when the component is added and cleared when it is destroyed.
+#include "platform/engine/object.h"
+#include "platform/engine/routine.h"
+
+namespace crumple {
+
+class GameObject;
+class Transform;
+struct Collision;
+class Collider;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool value);
+    // Enabled, on an active object, and awake in a loaded scene.
+    bool isActiveAndEnabled() const { return enableCalled_; }
+
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle& handle);
+    void StopAllCoroutines();
+    bool IsRunning(RoutineHandle handle) const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnJointBreak(float /*breakForce*/) {}
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    GameObject* gameObject_ = nullptr;
+    void (*releaseInstance_)(Component*) = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;
+};
+
+}  // namespace crumple

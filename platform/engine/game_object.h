@@ -1,0 +1,148 @@
+#pragma once
+// A scene object: a name, a tag, a layer, an active flag, a Transform and components.
+#include <concepts>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/transform.h"
+
+namespace crumple {
+
+class Scene;
+
+template <typename T>
+concept HasInstance = requires { { T::Instance } -> std::same_as<T*&>; };
+
+class GameObject : public Object {
+public:
+    // Creates an object in the scene being built, or else in the active scene.
+    static GameObject* Create(std::string name = "GameObject");
+    static GameObject* Create(std::string name, Transform* parent);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* component = owned.get();
+        if constexpr (HasInstance<T>) {
+            T::Instance = component;
+            component->releaseInstance_ = [](Component* c) {
+                if (T::Instance == c) T::Instance = nullptr;
+            };
+        }
+        Attach(std::move(owned));
+        return component;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying()) out.push_back(t);
+        }
+        return out;
+    }
+    // This object, then its parents.
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent()) {
+            if (T* c = t->gameObject().GetComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+    // This object and every object below it, depth first.
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(*this, includeInactive, out);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        auto all = GetComponentsInChildren<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Lookups across the loaded scenes (the active one and the persistent set).
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    // "Root/Child/Grandchild" from a root object; finds inactive objects too.
+    static GameObject* FindByPath(std::string_view path);
+    // An active object with this name anywhere.
+    static GameObject* Find(std::string_view name);
+
+private:
+    friend class Lifecycle;
+    friend class Scene;
+    friend class SceneRuntime;
+    GameObject(std::string name, Scene& scene);
+    void Attach(std::unique_ptr<Component> component);
+
+    template <typename T>
+    static void CollectInChildren(const GameObject& go, bool includeInactive, std::vector<T*>& out) {
+        if (!includeInactive && !go.activeInHierarchy()) return;
+        for (T* c : go.GetComponents<T>()) out.push_back(c);
+        for (Transform* child : go.transform_.children()) {
+            CollectInChildren<T>(child->gameObject(), includeInactive, out);
+        }
+    }
+
+    Transform transform_{*this};
+    Scene* scene_;
+    bool activeSelf_ = true;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+// Destroys at the end of the frame (children with their parent).
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+// Moves a root object (with its children) to the set that survives scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+// Every component of type T on active objects of the loaded scenes.
+std::vector<Component*> FindAllComponents();
+template <typename T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> out;
+    for (Component* c : FindAllComponents()) {
+        if (auto* t = dynamic_cast<T*>(c); t && t->gameObject().activeInHierarchy()) out.push_back(t);
+    }
+    return out;
+}
+template <typename T>
+T* FindObjectOfType() {
+    auto all = FindObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace crumple

@@ -1,0 +1,81 @@
+#pragma once
+// Named scenes with build indices, built by registered builders and loaded in the
+// background with activation held until allowed.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crumple {
+
+class GameObject;
+class Component;
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    ~Scene();
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    // Live scenes run their components; a scene still being built does not.
+    bool isLoaded() const { return live_; }
+    std::vector<GameObject*> GetRootGameObjects() const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    const std::vector<Component*>& components() const { return components_; }
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    friend class SceneRuntime;
+    std::string name_;
+    int buildIndex_;
+    bool live_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // in creation order; the frame visits them in it
+};
+
+// The steps that build one scene; the loader runs one step a frame so that progress moves.
+class ScenePlan {
+public:
+    void Step(std::function<void()> step) { steps_.push_back(std::move(step)); }
+    std::vector<std::function<void()>>& steps() { return steps_; }
+
+private:
+    std::vector<std::function<void()>> steps_;
+};
+
+using SceneBuilder = std::function<void(ScenePlan&)>;
+
+class AsyncOperation {
+public:
+    float progress() const { return progress_; }  // 0..0.9 while building, 1 once active
+    bool isDone() const { return done_; }
+    bool allowSceneActivation = true;
+
+private:
+    friend class SceneRuntime;
+    float progress_ = 0;
+    bool done_ = false;
+};
+
+class SceneManager {
+public:
+    static void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
+    static bool HasScene(std::string_view name);
+    static std::vector<std::string> SceneNames();  // by build index
+
+    // Starts building the scene in the background; empty when the name is unknown or a
+    // load is already under way. Activation happens at the end of the frame once the scene
+    // is built and allowSceneActivation is set.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    // Builds the scene at once and makes it active (start-up and tests).
+    static bool LoadScene(std::string_view name);
+
+    static Scene& GetActiveScene();
+    static Scene& PersistentScene();
+    // Called after each activation with the new active scene.
+    static void AddSceneLoadedListener(std::function<void(Scene&)> listener);
+};
+
+}  // namespace crumple
