@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/lifecycle.h"
+#include "runtime/core/main_thread_queue.h"
 #include "runtime/core/routine_scheduler.h"
 #include "runtime/core/scene_runtime.h"
 #include "runtime/core/time_state.h"
@@ -56,6 +57,7 @@ FrameHooks& Engine::hooks() {
 void Engine::Tick(double unscaledDeltaSeconds) {
     for (auto& hook : hooks().input) hook();
     AdvanceTime(unscaledDeltaSeconds);
+    RunMainThreadQueue();
     RunFixedSteps();
     ForLiveScenes(Lifecycle::RunStarts);
     ForLiveScenes(Lifecycle::RunUpdate);
@@ -72,6 +74,8 @@ void Engine::Tick(double unscaledDeltaSeconds) {
 void Engine::Reset() {
     SceneRuntime::Get().Reset();
     RoutineScheduler::Get().Reset();
+    ClearMainThreadQueue();
+    for (auto& hook : hooks().reset) hook();
     hooks() = FrameHooks{};
     TheTime() = TimeState{};
     gAccumulator = 0;

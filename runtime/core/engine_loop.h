@@ -1,6 +1,6 @@
 #pragma once
 // The frame loop. One Tick is one frame, in this order:
-//   input hooks -> time -> fixed steps (accumulated scaled time; each step: FixedUpdate,
+//   input hooks -> time -> work posted to the main thread -> fixed steps (accumulated scaled time; each step: FixedUpdate,
 //   physics hooks, fixed-step routines; at most 5 a frame) -> Start of newly active
 //   components -> Update -> routines -> LateUpdate -> late hooks (tweens) -> render hooks ->
 //   end-of-frame routines -> deferred destroys -> pending scene build step / activation.
@@ -15,6 +15,8 @@ struct FrameHooks {
     std::vector<std::function<void(float)>> physicsStep;  // after FixedUpdate, with the step
     std::vector<std::function<void(float)>> late;         // after LateUpdate, with unscaled dt
     std::vector<std::function<void()>> render;
+    // Run by Engine::Reset before the hooks themselves are cleared (services drop their state).
+    std::vector<std::function<void()>> reset;
 };
 
 class Engine {

@@ -1,0 +1,118 @@
+#include "app/boot/game_boot.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "build_info.h"
+#include "game/scenes/scene_catalog.h"
+#include "platform/assets.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "runtime/core/device_settings.h"
+#include "runtime/core/engine_loop.h"
+#include "runtime/services/file_remote_config.h"
+#include "runtime/services/json_localization.h"
+#include "runtime/services/jsonl_analytics.h"
+#include "runtime/services/local_ads.h"
+
+namespace crumple {
+
+namespace fs = std::filesystem;
+
+struct GameBoot::Backends {
+    std::unique_ptr<FileRemoteConfig> remoteConfig;
+    std::unique_ptr<JsonlAnalytics> analytics;
+    std::unique_ptr<LocalAds> ads;
+    std::unique_ptr<JsonLocalization> localization;
+};
+
+std::string GameBoot::DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return (fs::path(xdg) / "crumple").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "crumple").string();
+}
+
+GameBoot::GameBoot(BootOptions options) : options_(std::move(options)), backends_(std::make_unique<Backends>()) {
+    dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    if (options_.contentDir.empty()) options_.contentDir = CRUMPLE_SOURCE_DATA_DIR;
+}
+
+GameBoot::~GameBoot() {
+    Engine::Reset();
+    Services::SetRemoteConfig(nullptr);
+    Services::SetAnalytics(nullptr);
+    Services::SetAds(nullptr);
+    Services::SetLocalization(nullptr);
+    PrefsStore::Close();
+    Log::SetFile("");
+}
+
+void GameBoot::Start() {
+    fs::create_directories(dataDir_);
+    LogLevel level = LogLevel::Info;
+    Log::ParseLevel(options_.logLevel, level);
+    Log::SetLevel(level);
+    Log::SetFile((fs::path(dataDir_) / "crumple.log").string());
+    Log::Info(std::string("crumple ") + CRUMPLE_VERSION + " starting; data folder " + dataDir_);
+
+    DeviceSettings& device = TheDevice();
+    device.headless = options_.headless;
+    device.language = options_.language;
+    std::uint32_t seed = options_.seed ? options_.seed
+                                       : static_cast<std::uint32_t>(
+                                             std::chrono::steady_clock::now().time_since_epoch().count());
+    Random::InitState(seed);
+    Log::Info("random seed " + std::to_string(seed));
+
+    PrefsStore::Open((fs::path(dataDir_) / "prefs.db").string());
+    Assets::SetDataRoot(options_.contentDir);
+
+    Backends& b = *backends_;
+    b.remoteConfig = std::make_unique<FileRemoteConfig>(FileRemoteConfig::Options{
+        (fs::path(options_.contentDir) / "remote_config.json").string(),
+        (fs::path(dataDir_) / "remote_config.json").string(), FileRemoteConfig::Mode::Normal, 0});
+    b.analytics = std::make_unique<JsonlAnalytics>((fs::path(dataDir_) / "analytics.jsonl").string());
+    b.ads = std::make_unique<LocalAds>();
+    b.localization = std::make_unique<JsonLocalization>((fs::path(options_.contentDir) / "localization").string());
+    Services::SetRemoteConfig(b.remoteConfig.get());
+    Services::SetAnalytics(b.analytics.get());
+    Services::SetAds(b.ads.get());
+    Services::SetLocalization(b.localization.get());
+
+    SceneCatalog::RegisterAll();
+    SceneManager::LoadScene("Loading");
+}
+
+void GameBoot::Step(double seconds) { Engine::Tick(seconds); }
+
+int GameBoot::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (long frame = 0; !options_.frames || frame < *options_.frames; ++frame) {
+        if (Application::quitRequested()) break;
+        int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+        double frameLength = 1.0 / fps;
+        if (options_.headless) {
+            // Headless frames advance the clock by a fixed step, so runs repeat exactly.
+            Step(frameLength);
+            continue;
+        }
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        Step(dt);
+        auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameLength));
+        std::this_thread::sleep_until(next);
+    }
+    Log::Info("stopping in scene \"" + SceneManager::GetActiveScene().name() + "\"");
+    return 0;
+}
+
+}  // namespace crumple

@@ -1,0 +1,45 @@
+#pragma once
+// Start-up shared by the game and the tests that play it: data folder, log, store,
+// services, scenes, and the first scene.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace crumple {
+
+struct BootOptions {
+    std::string dataDir;           // empty: $XDG_DATA_HOME/crumple or ~/.local/share/crumple
+    std::string contentDir;        // the game's data/ folder
+    bool headless = false;
+    std::optional<long> frames;    // stop after this many frames
+    std::uint32_t seed = 0;        // 0: from the clock
+    std::string logLevel = "info";
+    std::string language;          // empty: from the environment
+};
+
+class GameBoot {
+public:
+    explicit GameBoot(BootOptions options);
+    ~GameBoot();
+    GameBoot(const GameBoot&) = delete;
+    GameBoot& operator=(const GameBoot&) = delete;
+
+    // Opens everything and loads the "Loading" scene.
+    void Start();
+    // Runs frames until the frame limit or a quit request; returns the process exit code.
+    int Run();
+    // One frame with the given length (tests, headless runs).
+    void Step(double seconds);
+
+    const std::string& dataDir() const { return dataDir_; }
+    static std::string DefaultDataDir();
+
+private:
+    struct Backends;
+    BootOptions options_;
+    std::string dataDir_;
+    std::unique_ptr<Backends> backends_;
+};
+
+}  // namespace crumple

@@ -1,0 +1,58 @@
+// crumple: the game's executable. Parses the command line and runs the game.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/boot/game_boot.h"
+#include "build_info.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr const char* kDescription =
+    "crumple - a car-crash sandbox game: drive, drift, jump, crash and wreck 30 cars.";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    crumple::BootOptions options;
+    CLI::App cli(kDescription, "crumple");
+    bool showVersion = false;
+    cli.add_flag("--version", showVersion, "Print the version and exit");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder for the save, settings and log (default: $XDG_DATA_HOME/crumple, "
+                   "else ~/.local/share/crumple)");
+    cli.add_flag("--headless", options.headless,
+                 "Run without a window or sound, with a fixed step per frame");
+    cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--seed", options.seed, "Seed of the random source (default: from the clock)");
+    cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+    cli.add_option("--lang", options.language,
+                   "Language code, e.g. en or ru (default: from LANGUAGE, LC_ALL, LC_MESSAGES, LANG)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "crumple: " << e.what() << "\nRun 'crumple --help' for the options.\n";
+        return 2;
+    }
+    if (showVersion) {
+        std::cout << "crumple " << CRUMPLE_VERSION << '\n';
+        return 0;
+    }
+
+    try {
+        crumple::GameBoot game(options);
+        game.Start();
+        if (!options.headless) {
+            crumple::Log::Warning("this build has no window yet; the game runs headless in real time "
+                                  "(stop it with Ctrl+C)");
+        }
+        return game.Run();
+    } catch (const std::exception& e) {
+        std::cerr << "crumple: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,38 @@
+#include "game/garage/no_internet_popup.h"
+
+#include "game/progression/game_data.h"
+#include "platform/log.h"
+
+namespace crumple {
+
+void NoInternetPopup::Show(std::function<void()> onHide) {
+    if (!Instance) {
+        Log::Warning("no-internet popup missing from the scene; going on");
+        if (onHide) onHide();
+        return;
+    }
+    Log::Info("network unreachable: waiting for it to come back");
+    Instance->onHide_ = std::move(onHide);
+    Instance->gameObject().SetActive(true);
+    Instance->StartCoroutine(Instance->WatchNetwork());
+}
+
+void NoInternetPopup::Reconnect() {
+    if (GameData::CheckInternetAvailability()) Hide();
+}
+
+void NoInternetPopup::Hide() {
+    auto action = std::move(onHide_);
+    onHide_ = nullptr;
+    gameObject().SetActive(false);
+    if (action) action();
+}
+
+Routine NoInternetPopup::WatchNetwork() {
+    for (;;) {
+        co_await RealSeconds(1.0f);
+        Reconnect();
+    }
+}
+
+}  // namespace crumple

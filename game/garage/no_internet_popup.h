@@ -1,0 +1,25 @@
+#pragma once
+// The popup shown while the network is unreachable. It checks again every second (and on its
+// reconnect button) and, once the network answers, hides itself and runs its on-hide action.
+#include <functional>
+
+#include "platform/engine.h"
+
+namespace crumple {
+
+class NoInternetPopup : public Component {
+public:
+    static inline NoInternetPopup* Instance = nullptr;
+
+    // Shows the popup with the action to run once it hides; without a popup in the scene the
+    // action runs at once.
+    static void Show(std::function<void()> onHide);
+    void Reconnect();
+    void Hide();
+
+private:
+    Routine WatchNetwork();
+    std::function<void()> onHide_;
+};
+
+}  // namespace crumple

@@ -1,0 +1,268 @@
+#include "game/services/scene_loader.h"
+
+#include "game/garage/newfreemode_trial_item.h"
+#include "game/garage/no_internet_popup.h"
+#include "game/progression/game_constants.h"
+#include "game/progression/game_data.h"
+#include "game/progression/session_data.h"
+#include "game/progression/time_manager.h"
+#include "game/services/ad_controller.h"
+#include "game/services/anaytics.h"
+#include "platform/assets.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/services.h"
+
+namespace crumple {
+namespace {
+
+constexpr std::string_view kFirstGarageLoad = "FirstGarageLoad";
+constexpr std::string_view kFirstNotGarageLoad = "FirstNotGarageLoad";
+constexpr std::string_view kServiceWaitLimitKey = "LoadingServiceTimeLimit";
+
+bool SpeaksRussianFamily(const std::string& language) {
+    return language == "ru" || language == "uk" || language == "be";
+}
+
+float EaseOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
+
+}  // namespace
+
+std::string SceneLoader::ResolveAlias(const std::string& requested) {
+    if (requested == "DerbyIndustrial2" || requested == "DerbyBombsAway" || requested == "DerbyHummers") {
+        return "DerbyIndustrial";
+    }
+    if (requested == "DerbyStadium2") return "DerbyStadium";
+    if (requested == "DerbyDockyard" || requested == "DerbyDockyard3") return "DerbyDockyard2";
+    return requested;
+}
+
+void SceneLoader::Start() {
+    DontDestroyOnLoad(&gameObject());
+    serviceWaitLimit = PrefsStore::GetFloat(kServiceWaitLimitKey, serviceWaitLimit);
+    Services::analytics().SetDebugLogging(true);
+    Application::setTargetFrameRate(30);
+    Application::setSleepTimeout(SleepTimeout::NeverSleep);
+
+    if (GameData::ConsentAsked() || GameData::AgeConsentAsked()) {
+        if (AgeConsentPopup) AgeConsentPopup->SetActive(false);
+        SetLoadingSceneState(LoadingSceneState::LOADING_INIT);
+        return;
+    }
+    if (SpeaksRussianFamily(Application::systemLanguage())) {
+        Services::localization().SetCurrentLanguage("ru");
+        SetAgeConsentAndContinue();
+        return;
+    }
+    if (Application::isHeadless()) {
+        // Nobody can answer a popup in a headless run; whoever started it agreed for the player.
+        Log::Info("headless run: consent taken as given");
+        SetAgeConsentAndContinue();
+        return;
+    }
+    if (AgeConsentPopup) AgeConsentPopup->SetActive(true);
+}
+
+void SceneLoader::SetAgeConsentAndContinue() {
+    if (AgeConsentPopup) AgeConsentPopup->SetActive(false);
+    GameData::setConsentAsked(true);
+    Anaytics::ConsentAgreed();
+    SetLoadingSceneState(LoadingSceneState::LOADING_INIT);
+}
+
+void SceneLoader::SetLoadingSceneState(LoadingSceneState newState) {
+    if (newState == loadingSceneState) return;
+    loadingSceneState = newState;
+    Log::Info(std::string("loading state ") + ToString(newState));
+    switch (newState) {
+        case LoadingSceneState::LOADING_STARTUP:
+            break;
+        case LoadingSceneState::LOADING_INIT:
+            StartFakeProgress();
+            if (GameData::CheckInternetAvailability()) {
+                Init();
+            } else {
+                Ref<SceneLoader> self(this);
+                NoInternetPopup::Show([self] {
+                    if (self) self->Init();
+                });
+            }
+            break;
+        case LoadingSceneState::LOADING_ASSETBUNDLES:
+            SetLoadingSceneState(LoadingSceneState::LOADING_COMPLETE);
+            break;
+        case LoadingSceneState::LOADING_COMPLETE:
+            EnterComplete();
+            break;
+        case LoadingSceneState::LOADING_ERROR: {
+            StopFakeProgress();
+            if (loadImg) loadImg->fillAmount = 0;
+            Ref<SceneLoader> self(this);
+            NoInternetPopup::Show([self] {
+                if (self) self->SetLoadingSceneState(LoadingSceneState::LOADING_ASSETBUNDLES);
+            });
+            break;
+        }
+    }
+}
+
+void SceneLoader::Init() {
+    SessionData::Instance->Init();
+    Anaytics::Init();
+    GameData::Instance->Init();
+    AdController::Init();
+    // Local notifications come with the daily rewards; there is nothing to start before that.
+    GameData::setGraphicQuality(GameData::GraphicQuality());
+    Ref<SceneLoader> self(this);
+    auto next = [self] {
+        if (self) self->SetLoadingSceneState(LoadingSceneState::LOADING_ASSETBUNDLES);
+    };
+    TimeManager::Instance().GetUtcTimeAsync(next, next);
+}
+
+void SceneLoader::EnterComplete() {
+    if (SceneManager::GetActiveScene().buildIndex() != 0) {
+        if (LoadPanel) LoadPanel->SetActive(false);
+        Busy = false;
+        return;
+    }
+    bool firstGarageLoad = PrefsArray::GetBool(kFirstGarageLoad);
+    if (!firstGarageLoad && SessionData::Instance->EnablePreTutor) {
+        if (!GameData::IsPreTutorialStarted()) {
+            GameData::setIsPreTutorialStarted(true);
+            GameData::setPreTutorialStep(0);
+            NEWFREEMODETrialItem::StartFirstOf("PreTutorialTrials");
+            return;
+        }
+        if (GameData::PreTutorialStep() == 0) {
+            NEWFREEMODETrialItem::StartFirstOf("PreTutorialTrials");
+            return;
+        }
+    }
+    LoadLevelByName("Garage", false);
+}
+
+void SceneLoader::LoadLevelByName(std::optional<std::string> sceneName, bool /*withLoadShowAnim*/) {
+    if (Busy) return;
+    Busy = true;
+    for (GameObject* canvas : GameObject::FindGameObjectsWithTag("canvas")) canvas->SetActive(false);
+    std::string requested = sceneName ? *sceneName : SceneManager::GetActiveScene().name();
+    SceneName = ResolveAlias(requested);
+    if (!SessionData::Instance->AppReturnAdsInPlayMode) {
+        if (requested == "Garage") {
+            AdController::EnableReturnAds();
+        } else {
+            AdController::DisableReturnAds();
+        }
+    }
+    Log::Info("loading scene \"" + SceneName + "\"" +
+              (requested != SceneName ? " (asked for \"" + requested + "\")" : ""));
+    StartCoroutine(AsyncLoadByName());
+}
+
+std::string SceneLoader::GetCurrSceneName() const { return SceneManager::GetActiveScene().name(); }
+
+bool SceneLoader::ServicesReady() const {
+    return servicesTimedOut_ || (GameData::Instance->_cloudInitComplete && SessionData::Instance->_analyticsInitialized);
+}
+
+void SceneLoader::LogMissingServices() const {
+    std::string missing;
+    if (!GameData::Instance->_cloudInitComplete) missing += " cloud start-up";
+    if (!SessionData::Instance->_analyticsInitialized) missing += " remote settings";
+    Log::Warning("loading goes on without" + missing + ": no answer within " +
+                 std::to_string(static_cast<int>(serviceWaitLimit)) + " s; defaults stay in use");
+}
+
+Routine SceneLoader::AsyncLoadByName() {
+    // Music stops here and the player's car holder hides once audio and cars exist.
+    Time::setTimeScale(1);
+    ShowLoadingScreen(false);
+    co_await EndOfFrame();
+
+    std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(SceneName);
+    if (op) {
+        op->allowSceneActivation = false;
+        double waitStart = Time::realtimeSinceStartup();
+        while (!op->isDone()) {
+            co_await EndOfFrame();
+            if (op->isDone() || op->allowSceneActivation) continue;
+            if (!ServicesReady() && Time::realtimeSinceStartup() - waitStart >= serviceWaitLimit) {
+                LogMissingServices();
+                servicesTimedOut_ = true;
+            }
+            if (op->progress() > 0.8f && ServicesReady()) {
+                if (loadImg) loadImg->fillAmount = 1;
+                op->allowSceneActivation = true;
+            }
+        }
+    }
+
+    // Level achievements are submitted here once the profile keeps levels.
+    HideLoadingScreen();
+    Busy = false;
+    Anaytics::SceneLoaded(SceneName);
+    if (SceneName != "Garage" && !PrefsArray::GetBool(kFirstNotGarageLoad)) {
+        PrefsArray::SetBool(kFirstNotGarageLoad, true);
+        Anaytics::FirstSuccessfulNotGarageLoad(SceneName);
+    }
+}
+
+void SceneLoader::ShowLoadingScreen(bool withAnim) {
+    if (LoadPanel) {
+        LoadPanel->SetActive(true);
+        StopCoroutine(slide_);
+        if (withAnim) {
+            slide_ = StartCoroutine(SlidePanel(-1300, 0, 0.25f));
+        } else {
+            LoadPanel->transform().localPosition.x = 0;
+        }
+    }
+    StartFakeProgress();
+}
+
+void SceneLoader::HideLoadingScreen() {
+    if (!LoadPanel) {
+        StopFakeProgress();
+        return;
+    }
+    LoadPanel->transform().localPosition.x = 0;
+    StopCoroutine(slide_);
+    slide_ = StartCoroutine(HidePanel());
+}
+
+Routine SceneLoader::HidePanel() {
+    co_await RealSeconds(0.5f);
+    co_await SlidePanel(0, 1250, 0.25f);
+    if (LoadPanel) LoadPanel->SetActive(false);
+    StopFakeProgress();
+}
+
+Routine SceneLoader::SlidePanel(float from, float to, float seconds) {
+    double start = Time::realtimeSinceStartup();
+    for (;;) {
+        float t = static_cast<float>((Time::realtimeSinceStartup() - start) / seconds);
+        if (!LoadPanel) co_return;
+        LoadPanel->transform().localPosition.x = from + (to - from) * EaseOutQuad(Mathf::Clamp01(t));
+        if (t >= 1) co_return;
+        co_await NextFrame();
+    }
+}
+
+void SceneLoader::StartFakeProgress() {
+    if (fakeProgressCoroutine) return;
+    if (loadImg) loadImg->fillAmount = 0;
+    fakeProgressCoroutine = StartCoroutine(IncrementProgress());
+}
+
+void SceneLoader::StopFakeProgress() { StopCoroutine(fakeProgressCoroutine); }
+
+Routine SceneLoader::IncrementProgress() {
+    while (loadImg && loadImg->fillAmount <= 0.75f) {
+        loadImg->fillAmount += 0.005f;
+        co_await RealSeconds(0.15f);
+    }
+}
+
+}  // namespace crumple

@@ -1,0 +1,61 @@
+#pragma once
+// The first component that runs: it applies the device settings, settles consent, starts the
+// long-lived services in a fixed order, and from then on is the only way the game changes
+// scene (LoadLevelByName), behind a loading panel with a progress bar.
+#include <optional>
+#include <string>
+
+#include "game/services/loading_scene_state.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace crumple {
+
+class SceneLoader : public Component {
+public:
+    static inline SceneLoader* Instance = nullptr;
+
+    // Scene-configured.
+    Ref<Image> loadImg;
+    Ref<GameObject> LoadPanel;
+    Ref<GameObject> AgeConsentPopup;
+
+    std::string SceneName;
+    bool Busy = false;
+    RoutineHandle fakeProgressCoroutine;
+    LoadingSceneState loadingSceneState = LoadingSceneState::LOADING_STARTUP;
+
+    // How long a scene switch waits for the cloud start-up and the remote settings before it
+    // goes on without them (a setting: key "LoadingServiceTimeLimit", seconds).
+    float serviceWaitLimit = 10;
+
+    void Start() override;
+
+    // A missing name reloads the active scene. The animation flag has no effect.
+    void LoadLevelByName(std::optional<std::string> sceneName, bool withLoadShowAnim = false);
+    std::string GetCurrSceneName() const;
+    void ShowLoadingScreen(bool withAnim);
+    void HideLoadingScreen();
+    void SetAgeConsentAndContinue();
+    void SetLoadingSceneState(LoadingSceneState newState);
+    void StartFakeProgress();
+    void StopFakeProgress();
+
+    // The scene that is actually loaded for a requested name.
+    static std::string ResolveAlias(const std::string& requested);
+
+private:
+    void Init();
+    void EnterComplete();
+    Routine AsyncLoadByName();
+    Routine IncrementProgress();
+    Routine SlidePanel(float from, float to, float seconds);
+    Routine HidePanel();
+    bool ServicesReady() const;
+    void LogMissingServices() const;
+
+    bool servicesTimedOut_ = false;
+    RoutineHandle slide_;
+};
+
+}  // namespace crumple

@@ -1,0 +1,34 @@
+#pragma once
+// What the game asks of the device: frame rate, screen sleep, system language, network
+// reachability, memory, identifier, version, and opening a link.
+#include <string>
+
+namespace crumple {
+
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
+namespace SleepTimeout {
+constexpr int NeverSleep = -1;
+constexpr int SystemSetting = -2;
+}  // namespace SleepTimeout
+
+class Application {
+public:
+    static int targetFrameRate();
+    static void setTargetFrameRate(int fps);
+    static int sleepTimeout();
+    static void setSleepTimeout(int value);
+
+    // Two-letter code ("en", "ru", "uk", ...): --lang, else the environment's locale.
+    static std::string systemLanguage();
+    static NetworkReachability internetReachability();
+    static int systemMemorySizeMB();
+    static std::string deviceUniqueIdentifier();
+    static std::string version();
+    static bool isHeadless();
+    static void OpenURL(const std::string& url);
+    static void Quit();
+    static bool quitRequested();
+};
+
+}  // namespace crumple

@@ -1,0 +1,228 @@
+#include "platform/assets.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/game_object.h"
+#include "platform/log.h"
+
+namespace crumple {
+
+using Json = nlohmann::json;
+
+struct RecordAccess {
+    static const Json& Node(const Record& r) { return *static_cast<const Json*>(r.node_); }
+    static Record Make(std::shared_ptr<const void> doc, const Json& node, std::string where) {
+        Record r;
+        r.document_ = std::move(doc);
+        r.node_ = &node;
+        r.where_ = std::move(where);
+        return r;
+    }
+};
+
+namespace {
+
+struct Catalogue {
+    std::string dataRoot;
+    std::map<std::string, TemplateBuilder, std::less<>> templates;
+    std::map<std::string, std::vector<Record>, std::less<>> records;
+};
+
+Catalogue& TheCatalogue() {
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+[[noreturn]] void Fail(const Record& r, std::string_view field, const std::string& what) {
+    throw AssetError(r.where() + ": field \"" + std::string(field) + "\": " + what);
+}
+
+const Json& Field(const Record& r, std::string_view field) {
+    const Json& node = RecordAccess::Node(r);
+    auto it = node.find(field);
+    if (it == node.end()) Fail(r, field, "missing");
+    return *it;
+}
+
+template <typename T>
+T As(const Record& r, std::string_view field, const Json& value, const char* expected) {
+    bool ok = false;
+    if constexpr (std::is_same_v<T, bool>) ok = value.is_boolean();
+    else if constexpr (std::is_same_v<T, std::string>) ok = value.is_string();
+    else if constexpr (std::is_integral_v<T>) ok = value.is_number_integer();
+    else ok = value.is_number();
+    if (!ok) Fail(r, field, std::string("expected ") + expected + ", found " + value.type_name());
+    return value.get<T>();
+}
+
+std::string RecordLabel(const Json& node) {
+    for (const char* key : {"name", "carName", "id", "DerbyTialId", "TrialId"}) {
+        auto it = node.find(key);
+        if (it != node.end() && (it->is_string() || it->is_number())) return " (" + it->dump() + ")";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool Record::Has(std::string_view field) const {
+    return RecordAccess::Node(*this).contains(field);
+}
+
+std::int32_t Record::Int(std::string_view field) const {
+    return As<std::int32_t>(*this, field, Field(*this, field), "an integer");
+}
+float Record::Float(std::string_view field) const {
+    return As<float>(*this, field, Field(*this, field), "a number");
+}
+bool Record::Bool(std::string_view field) const {
+    return As<bool>(*this, field, Field(*this, field), "true or false");
+}
+std::string Record::String(std::string_view field) const {
+    return As<std::string>(*this, field, Field(*this, field), "a text");
+}
+std::int32_t Record::Int(std::string_view field, std::int32_t fallback) const {
+    return Has(field) ? Int(field) : fallback;
+}
+float Record::Float(std::string_view field, float fallback) const {
+    return Has(field) ? Float(field) : fallback;
+}
+bool Record::Bool(std::string_view field, bool fallback) const {
+    return Has(field) ? Bool(field) : fallback;
+}
+std::string Record::String(std::string_view field, std::string_view fallback) const {
+    return Has(field) ? String(field) : std::string(fallback);
+}
+
+namespace {
+template <typename T>
+std::vector<T> ArrayOf(const Record& r, std::string_view field, const char* expected) {
+    const Json& value = Field(r, field);
+    if (!value.is_array()) Fail(r, field, std::string("expected a list, found ") + value.type_name());
+    std::vector<T> out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        out.push_back(As<T>(r, std::string(field) + "[" + std::to_string(i) + "]", value[i], expected));
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<std::string> Record::Strings(std::string_view field) const {
+    return ArrayOf<std::string>(*this, field, "a text");
+}
+std::vector<float> Record::Floats(std::string_view field) const {
+    return ArrayOf<float>(*this, field, "a number");
+}
+std::vector<std::int32_t> Record::Ints(std::string_view field) const {
+    return ArrayOf<std::int32_t>(*this, field, "an integer");
+}
+
+Vector3 Record::Vec3(std::string_view field) const {
+    auto v = Floats(field);
+    if (v.size() != 3) Fail(*this, field, "expected [x, y, z]");
+    return {v[0], v[1], v[2]};
+}
+
+Color Record::Colour(std::string_view field) const {
+    auto v = Floats(field);
+    if (v.size() != 3 && v.size() != 4) Fail(*this, field, "expected [r, g, b] or [r, g, b, a]");
+    return {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f};
+}
+
+Record Record::Object(std::string_view field) const {
+    const Json& value = Field(*this, field);
+    if (!value.is_object()) Fail(*this, field, std::string("expected an object, found ") + value.type_name());
+    return RecordAccess::Make(document_, value, where_ + "." + std::string(field));
+}
+
+std::vector<Record> Record::List(std::string_view field) const {
+    const Json& value = Field(*this, field);
+    if (!value.is_array()) Fail(*this, field, std::string("expected a list, found ") + value.type_name());
+    std::vector<Record> out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        std::string where = where_ + "." + std::string(field) + "[" + std::to_string(i) + "]";
+        if (!value[i].is_object()) throw AssetError(where + ": expected an object");
+        out.push_back(RecordAccess::Make(document_, value[i], where));
+    }
+    return out;
+}
+
+void Assets::SetDataRoot(std::string folder) { TheCatalogue().dataRoot = std::move(folder); }
+const std::string& Assets::DataRoot() { return TheCatalogue().dataRoot; }
+
+void Assets::RegisterTemplate(std::string path, TemplateBuilder builder) {
+    TheCatalogue().templates[std::move(path)] = std::move(builder);
+}
+
+bool Assets::HasTemplate(std::string_view path) {
+    const auto& t = TheCatalogue().templates;
+    return t.find(path) != t.end();
+}
+
+std::vector<std::string> Assets::TemplatesUnder(std::string_view folder) {
+    std::string prefix = std::string(folder) + "/";
+    std::vector<std::string> out;
+    for (const auto& [path, builder] : TheCatalogue().templates) {
+        if (path.starts_with(prefix)) out.push_back(path);
+    }
+    return out;
+}
+
+GameObject* Assets::Instantiate(std::string_view path) {
+    const auto& t = TheCatalogue().templates;
+    auto it = t.find(path);
+    if (it == t.end()) {
+        Log::Error("asset catalogue: no template \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    return it->second();
+}
+
+GameObject* Assets::Instantiate(std::string_view path, Vector3 position, Quaternion rotation,
+                                Transform* parent) {
+    GameObject* go = Instantiate(path);
+    if (!go) return nullptr;
+    if (parent) go->transform().SetParent(parent, false);
+    go->transform().SetPositionAndRotation(position, rotation);
+    return go;
+}
+
+std::vector<Record> Assets::ReadRecordFile(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw AssetError(file + ": cannot be read");
+    auto doc = std::make_shared<Json>();
+    try {
+        *doc = Json::parse(in);
+    } catch (const Json::parse_error& e) {
+        throw AssetError(file + ": not valid JSON (" + e.what() + ")");
+    }
+    if (!doc->is_array()) throw AssetError(file + ": expected a list of records");
+    std::vector<Record> out;
+    for (std::size_t i = 0; i < doc->size(); ++i) {
+        const Json& node = (*doc)[i];
+        std::string where = file + ", record " + std::to_string(i) + RecordLabel(node);
+        if (!node.is_object()) throw AssetError(where + ": expected an object");
+        out.push_back(RecordAccess::Make(doc, node, std::move(where)));
+    }
+    return out;
+}
+
+const std::vector<Record>& Assets::LoadAll(std::string_view path) {
+    auto& cache = TheCatalogue().records;
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second;
+    std::string file = (std::filesystem::path(DataRoot()) / (std::string(path) + ".json")).string();
+    auto records = ReadRecordFile(file);
+    return cache.emplace(std::string(path), std::move(records)).first->second;
+}
+
+void Assets::Clear() {
+    TheCatalogue().templates.clear();
+    TheCatalogue().records.clear();
+}
+
+}  // namespace crumple

@@ -1,0 +1,24 @@
+#pragma once
+// The runtime's side of Application: values app/ and tests set.
+#include <optional>
+#include <string>
+
+#include "platform/device.h"
+
+namespace crumple {
+
+struct DeviceSettings {
+    int targetFrameRate = -1;
+    int sleepTimeout = SleepTimeout::SystemSetting;
+    std::string language;                                  // empty: from the environment
+    std::optional<NetworkReachability> reachability;       // empty: probe the interfaces
+    std::optional<std::string> deviceId;                   // empty: /etc/machine-id
+    bool headless = false;
+    bool quitRequested = false;
+};
+
+DeviceSettings& TheDevice();
+// The language code a locale text names: "ru_RU.UTF-8" -> "ru"; "C" or "" -> "en".
+std::string LanguageFromLocale(const std::string& locale);
+
+}  // namespace crumple
