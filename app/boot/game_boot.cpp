@@ -65,6 +65,8 @@ void GameBoot::Start() {
     DeviceSettings& device = TheDevice();
     device.headless = options_.headless;
     device.language = options_.language;
+    // Every service runs embedded on this machine, so none of them is ever out of reach.
+    device.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::uint32_t seed = options_.seed ? options_.seed
                                        : static_cast<std::uint32_t>(
                                              std::chrono::steady_clock::now().time_since_epoch().count());

@@ -127,20 +127,35 @@ void SceneLoader::EnterComplete() {
         Busy = false;
         return;
     }
+    // The first-scene choice reads a remote setting (EnablePreTutor), so it waits for the
+    // fetch like the scene switch itself does; deciding before it would ignore the setting.
+    StartCoroutine(ChooseFirstScene());
+}
+
+Routine SceneLoader::ChooseFirstScene() {
+    co_await WaitForServices();
     bool firstGarageLoad = PrefsArray::GetBool(kFirstGarageLoad);
     if (!firstGarageLoad && SessionData::Instance->EnablePreTutor) {
         if (!GameData::IsPreTutorialStarted()) {
             GameData::setIsPreTutorialStarted(true);
             GameData::setPreTutorialStep(0);
             NEWFREEMODETrialItem::StartFirstOf("PreTutorialTrials");
-            return;
+            co_return;
         }
         if (GameData::PreTutorialStep() == 0) {
             NEWFREEMODETrialItem::StartFirstOf("PreTutorialTrials");
-            return;
+            co_return;
         }
     }
     LoadLevelByName("Garage", false);
+}
+
+Routine SceneLoader::WaitForServices() {
+    double waitStart = Time::realtimeSinceStartup();
+    while (!ServicesReady()) {
+        co_await NextFrame();
+        GiveUpWaitingAfterLimit(waitStart);
+    }
 }
 
 void SceneLoader::LoadLevelByName(std::optional<std::string> sceneName, bool /*withLoadShowAnim*/) {
@@ -167,6 +182,12 @@ bool SceneLoader::ServicesReady() const {
     return servicesTimedOut_ || (GameData::Instance->_cloudInitComplete && SessionData::Instance->_analyticsInitialized);
 }
 
+void SceneLoader::GiveUpWaitingAfterLimit(double waitStart) {
+    if (ServicesReady() || Time::realtimeSinceStartup() - waitStart < serviceWaitLimit) return;
+    LogMissingServices();
+    servicesTimedOut_ = true;
+}
+
 void SceneLoader::LogMissingServices() const {
     std::string missing;
     if (!GameData::Instance->_cloudInitComplete) missing += " cloud start-up";
@@ -188,10 +209,7 @@ Routine SceneLoader::AsyncLoadByName() {
         while (!op->isDone()) {
             co_await EndOfFrame();
             if (op->isDone() || op->allowSceneActivation) continue;
-            if (!ServicesReady() && Time::realtimeSinceStartup() - waitStart >= serviceWaitLimit) {
-                LogMissingServices();
-                servicesTimedOut_ = true;
-            }
+            GiveUpWaitingAfterLimit(waitStart);
             if (op->progress() > 0.8f && ServicesReady()) {
                 if (loadImg) loadImg->fillAmount = 1;
                 op->allowSceneActivation = true;

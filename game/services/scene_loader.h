@@ -47,11 +47,15 @@ public:
 private:
     void Init();
     void EnterComplete();
+    Routine ChooseFirstScene();
+    Routine WaitForServices();
     Routine AsyncLoadByName();
     Routine IncrementProgress();
     Routine SlidePanel(float from, float to, float seconds);
     Routine HidePanel();
     bool ServicesReady() const;
+    // After the wait limit, later switches stop waiting for services that never answered.
+    void GiveUpWaitingAfterLimit(double waitStart);
     void LogMissingServices() const;
 
     bool servicesTimedOut_ = false;

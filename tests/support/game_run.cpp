@@ -1,0 +1,45 @@
+#include "tests/support/game_run.h"
+
+#include <filesystem>
+
+#include "platform/engine.h"
+#include "platform/services.h"
+
+namespace crumple::test {
+
+GameRun::GameRun(const std::string& dataDir, RunOptions options) {
+    BootOptions boot;
+    boot.dataDir = dataDir;
+    boot.contentDir = std::string(CRUMPLE_SOURCE_DIR) + "/data";
+    boot.headless = options.headless;
+    boot.seed = 1234;
+    boot.language = options.language;
+    boot.logLevel = "warning";
+    boot_ = std::make_unique<GameBoot>(boot);
+    boot_->Start();
+    remote_ = std::make_unique<FileRemoteConfig>(FileRemoteConfig::Options{
+        boot.contentDir + "/remote_config.json", dataDir + "/remote_config.json", options.remoteMode,
+        options.remoteLatency});
+    // Swapped in before the first frame, when the loader starts the services.
+    Services::SetRemoteConfig(remote_.get());
+    Services::SetAnalytics(&analytics);
+    Services::SetAds(&ads);
+}
+
+GameRun::~GameRun() { boot_.reset(); }
+
+void GameRun::Frames(int n) {
+    for (int i = 0; i < n; ++i) boot_->Step(kFrame);
+}
+
+bool GameRun::RunUntilScene(const std::string& name, double maxSeconds) {
+    for (int i = 0; i < static_cast<int>(maxSeconds / kFrame); ++i) {
+        if (ActiveScene() == name) return true;
+        boot_->Step(kFrame);
+    }
+    return ActiveScene() == name;
+}
+
+std::string GameRun::ActiveScene() const { return SceneManager::GetActiveScene().name(); }
+
+}  // namespace crumple::test

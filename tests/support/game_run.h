@@ -1,0 +1,42 @@
+#pragma once
+// One run of the whole game in a temporary data folder, stepped frame by frame with a
+// fixed dt. Several runs on the same folder act as process restarts.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/boot/game_boot.h"
+#include "runtime/services/file_remote_config.h"
+#include "runtime/services/local_ads.h"
+#include "tests/support/recording_services.h"
+
+namespace crumple::test {
+
+struct RunOptions {
+    std::string language = "en";
+    bool headless = false;
+    FileRemoteConfig::Mode remoteMode = FileRemoteConfig::Mode::Normal;
+    double remoteLatency = 0;
+};
+
+class GameRun {
+public:
+    GameRun(const std::string& dataDir, RunOptions options = {});
+    ~GameRun();
+
+    static constexpr double kFrame = 1.0 / 30.0;
+    void Frames(int n);
+    // Steps until the active scene has this name; false after maxSeconds of game frames.
+    bool RunUntilScene(const std::string& name, double maxSeconds = 30);
+    std::string ActiveScene() const;
+
+    RecordingAnalytics analytics;
+    LocalAds ads;
+
+private:
+    std::unique_ptr<FileRemoteConfig> remote_;
+    std::unique_ptr<GameBoot> boot_;
+};
+
+}  // namespace crumple::test
