@@ -68,7 +68,10 @@ TEST_P(RoutineScaleTest, GameAndRealWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineScaleTest,
                          ::testing::Values(ScaleCase{1.0f, 3, 3}, ScaleCase{0.0f, 0, 3},
-                                           ScaleCase{0.2f, 0, 3}, ScaleCase{0.4f, 1, 3}));
+                                           ScaleCase{0.2f, 0, 3}, ScaleCase{0.4f, 1, 3}),
+                         [](const auto& info) {
+                             return "scale_" + std::to_string(static_cast<int>(info.param.scale * 10)) + "_tenths";
+                         });
 
 TEST_F(RoutineTest, SlowMotionStretchesGameWaits) {
     int game = 0;
