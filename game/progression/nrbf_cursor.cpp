@@ -18,7 +18,8 @@ void Cursor::Fail(const std::string& what) const { FailAt(offset_, what); }
 
 void Cursor::FailAt(std::size_t offset, const std::string& what) const {
     std::string where = "at byte " + std::to_string(offset);
-    if (recordType_ >= 0) {
+    // A failure at a record's first byte is about the record itself, which the text names.
+    if (recordType_ >= 0 && offset != recordOffset_) {
         where += " (" + RecordName(static_cast<std::uint8_t>(recordType_)) +
                  " record starting at byte " + std::to_string(recordOffset_) + ")";
     }
@@ -27,8 +28,8 @@ void Cursor::FailAt(std::size_t offset, const std::string& what) const {
 
 void Cursor::Need(std::size_t count) {
     if (count > remaining()) {
-        Fail("truncated: " + std::to_string(count) + " more bytes needed, " +
-             std::to_string(remaining()) + " left");
+        Fail("truncated: " + std::to_string(count) + (count == 1 ? " more byte" : " more bytes") +
+             " needed, " + std::to_string(remaining()) + " left");
     }
 }
 

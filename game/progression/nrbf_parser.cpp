@@ -74,8 +74,9 @@ Graph Parser::Run() {
             in_.FailAt(in_.recordOffset(), RecordName(type) + " cannot stand on its own here");
         }
     }
-    if (in_.remaining() > 0) {
-        in_.Fail(std::to_string(in_.remaining()) + " bytes follow the end of the stream");
+    if (std::size_t extra = in_.remaining()) {
+        in_.Fail(std::to_string(extra) + (extra == 1 ? " byte follows" : " bytes follow") +
+                 " the end of the stream");
     }
     CheckReferences();
     return std::move(graph_);

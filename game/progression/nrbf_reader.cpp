@@ -11,6 +11,20 @@ namespace {
 
 using CarEntry = std::shared_ptr<SavedValues::SavedCar>;
 
+// "an Int32", "a Single".
+std::string Article(PrimitiveType type) {
+    std::string name = PrimitiveName(static_cast<std::uint8_t>(type));
+    return (name.starts_with("Int") ? "an " : "a ") + name;
+}
+
+// The list's element type is the text between "[[" and the first ", " or "]]".
+bool IsCarList(const std::string& name) {
+    if (!name.starts_with(kListPrefix)) return false;
+    std::string_view element = std::string_view(name).substr(kListPrefix.size());
+    element = element.substr(0, element.find_first_of(",]"));
+    return element == kCarClass;
+}
+
 // Maps the parsed graph onto the record, one known path at a time; nothing is followed
 // generically, so reference cycles in the graph cannot lead anywhere.
 class Binder {
@@ -92,18 +106,9 @@ std::string Binder::Text(const Value& value, const std::string& path, const Obje
 std::uint64_t Binder::Primitive(const Value& value, PrimitiveType type, const std::string& path,
                                 const Object& owner) {
     if (value.kind != Value::Kind::Primitive || value.primitive != type) {
-        Fail(owner, path, "should be a " + PrimitiveName(static_cast<std::uint8_t>(type)) +
-                              ", but is " + Describe(value));
+        Fail(owner, path, "should be " + Article(type) + " value, but is " + Describe(value));
     }
     return value.bits;
-}
-
-// The list's element type is the text between "[[" and the first ", " or "]]".
-bool IsCarList(const std::string& name) {
-    if (!name.starts_with(kListPrefix)) return false;
-    std::string_view element = std::string_view(name).substr(kListPrefix.size());
-    element = element.substr(0, element.find_first_of(",]"));
-    return element == kCarClass;
 }
 
 std::vector<CarEntry> Binder::Cars(const Value& value, const std::string& path, const Object& owner) {
@@ -166,9 +171,7 @@ CarEntry Binder::Car(const Object& car, const std::string& path) {
 
 std::string Binder::Describe(const Value& value) const {
     if (value.kind == Value::Kind::Null) return "null";
-    if (value.kind == Value::Kind::Primitive) {
-        return "a " + PrimitiveName(static_cast<std::uint8_t>(value.primitive));
-    }
+    if (value.kind == Value::Kind::Primitive) return Article(value.primitive) + " value";
     const Object& target = *graph_.Target(value);
     std::string where = " (object " + std::to_string(target.id) + " at byte " + std::to_string(target.offset) + ")";
     switch (target.kind) {

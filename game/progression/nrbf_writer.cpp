@@ -1,6 +1,7 @@
 #include "game/progression/nrbf_writer.h"
 
 #include <bit>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -24,12 +25,39 @@ std::string ListClassName() {
     return std::string(kListPrefix) + std::string(kCarClass) + ", " + std::string(kLibraryName) + "]]";
 }
 
+// Hands out object ids the way the platform's formatter does. Every lookup moves its counter
+// on, whether the object is new or not, unless it is the same object as the lookup before;
+// a new object takes the counter's value. So an object met a second time leaves a gap in
+// the ids that follow, and the writer must look objects up exactly where the formatter does.
+class ObjectIds {
+public:
+    // The object's id, and whether this is its first lookup. Texts are keyed by their value
+    // (equal texts are one string object), other objects by their address.
+    std::pair<std::int32_t, bool> ForText(const std::string& text) { return Lookup("t" + text); }
+    std::pair<std::int32_t, bool> ForObject(const void* object) {
+        return Lookup("o" + std::to_string(reinterpret_cast<std::uintptr_t>(object)));
+    }
+
+private:
+    std::pair<std::int32_t, bool> Lookup(std::string key) {
+        if (key == previous_) return {previousId_, false};
+        auto [it, added] = ids_.emplace(key, counter_++);
+        previous_ = std::move(key);
+        previousId_ = it->second;
+        return {it->second, added};
+    }
+
+    std::int32_t counter_ = 1;
+    std::unordered_map<std::string, std::int32_t> ids_;
+    std::string previous_;
+    std::int32_t previousId_ = 0;
+};
+
 class StreamWriter {
 public:
     std::vector<std::uint8_t> Write(const SavedValues& record);
 
 private:
-    std::int32_t NewId() { return ++lastId_; }
     void Byte(std::uint8_t value) { out_.push_back(value); }
     void Record(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
     void Int32(std::int32_t value);
@@ -45,10 +73,8 @@ private:
     void Cars();
 
     std::vector<std::uint8_t> out_;
-    std::int32_t lastId_ = 0;
+    ObjectIds ids_;
     std::int32_t libraryId_ = 0;
-    std::unordered_map<std::string, std::int32_t> strings_;
-    std::unordered_map<const SavedValues::SavedCar*, std::int32_t> carIds_;
     std::deque<std::pair<const SavedValues::SavedCar*, std::int32_t>> pendingCars_;
 };
 
@@ -73,12 +99,11 @@ void StreamWriter::Reference(std::int32_t id) {
 }
 
 void StreamWriter::StringValue(const std::string& text) {
-    if (auto it = strings_.find(text); it != strings_.end()) {
-        Reference(it->second);
+    auto [id, added] = ids_.ForText(text);
+    if (!added) {
+        Reference(id);
         return;
     }
-    std::int32_t id = NewId();
-    strings_.emplace(text, id);
     Record(RecordType::BinaryObjectString);
     Int32(id);
     Text(text);
@@ -97,13 +122,13 @@ void StreamWriter::Nulls(std::int64_t count) {
 }
 
 std::vector<std::uint8_t> StreamWriter::Write(const SavedValues& record) {
-    std::int32_t rootId = NewId();
+    std::int32_t rootId = ids_.ForObject(&record).first;
     Record(RecordType::SerializedStreamHeader);
     Int32(rootId);
     Int32(-1);  // header id
     Int32(kMajorVersion);
     Int32(kMinorVersion);
-    libraryId_ = NewId();
+    libraryId_ = ids_.ForObject(&libraryId_).first;  // the library is an object of its own
     Record(RecordType::BinaryLibrary);
     Int32(libraryId_);
     Text(kLibraryName);
@@ -133,7 +158,7 @@ void StreamWriter::Root(const SavedValues& record) {
     Single(record.TotalMoney);
     Single(record.TotalExp);
     // Objects behind references are written after the object that refers to them.
-    std::int32_t listId = NewId();
+    std::int32_t listId = ids_.ForObject(&record.savedCars).first;
     Reference(listId);
     List(listId, record);
 }
@@ -151,7 +176,7 @@ void StreamWriter::List(std::int32_t id, const SavedValues& record) {
     Int32(libraryId_);
     Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
     Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
-    std::int32_t itemsId = NewId();
+    std::int32_t itemsId = ids_.ForObject(&pendingCars_).first;  // stands for the list's item array
     Reference(itemsId);
     auto count = static_cast<std::int32_t>(record.savedCars.size());
     Int32(count);  // _size
@@ -178,12 +203,9 @@ void StreamWriter::Items(std::int32_t id, const SavedValues& record) {
         }
         Nulls(nulls);
         nulls = 0;
-        auto [it, added] = carIds_.emplace(car.get(), 0);
-        if (added) {
-            it->second = NewId();
-            pendingCars_.emplace_back(car.get(), it->second);
-        }
-        Reference(it->second);
+        auto [carId, added] = ids_.ForObject(car.get());
+        if (added) pendingCars_.emplace_back(car.get(), carId);
+        Reference(carId);
     }
     Nulls(nulls + capacity - static_cast<std::int64_t>(record.savedCars.size()));
 }
