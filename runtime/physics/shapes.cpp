@@ -1,0 +1,160 @@
+#include "runtime/physics/shapes.h"
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/engine/game_object.h"
+#include "platform/log.h"
+#include "platform/mesh.h"
+#include "platform/physics/collider.h"
+#include "runtime/physics/convert.h"
+
+namespace crumple::phys {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kMinExtent = 1e-3f;
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+float MaxOf(Vector3 v) { return std::max({v.x, v.y, v.z}); }
+
+std::string Where(const Collider& c) { return "collider on \"" + c.gameObject().name + "\""; }
+
+BuiltShape BuildBox(const BoxCollider& box, Vector3 scale) {
+    Vector3 half = Vector3::Scale(Abs(box.size), scale) * 0.5f;
+    half = {std::max(half.x, kMinExtent), std::max(half.y, kMinExtent), std::max(half.z, kMinExtent)};
+    BuiltShape out;
+    out.shape = std::make_unique<btBoxShape>(ToBt(half));
+    out.offset.setOrigin(ToBt(Vector3::Scale(box.center, scale)));
+    out.volume = 8 * half.x * half.y * half.z;
+    return out;
+}
+
+BuiltShape BuildSphere(const SphereCollider& sphere, Vector3 scale) {
+    float r = std::max(std::fabs(sphere.radius) * MaxOf(scale), kMinExtent);
+    BuiltShape out;
+    out.shape = std::make_unique<btSphereShape>(r);
+    out.offset.setOrigin(ToBt(Vector3::Scale(sphere.center, scale)));
+    out.volume = 4.0f / 3.0f * kPi * r * r * r;
+    return out;
+}
+
+BuiltShape BuildCapsule(const CapsuleCollider& capsule, Vector3 scale) {
+    if (capsule.direction < 0 || capsule.direction > 2) {
+        Log::Error(Where(capsule) + ": capsule direction " + std::to_string(capsule.direction) +
+                   " is not 0, 1 or 2; it collides with nothing");
+        return {};
+    }
+    float axisScale = capsule.direction == 0 ? scale.x : capsule.direction == 1 ? scale.y : scale.z;
+    float sideScale = capsule.direction == 0   ? std::max(scale.y, scale.z)
+                      : capsule.direction == 1 ? std::max(scale.x, scale.z)
+                                               : std::max(scale.x, scale.y);
+    float r = std::max(std::fabs(capsule.radius) * sideScale, kMinExtent);
+    float cylinder = std::max(std::fabs(capsule.height) * axisScale - 2 * r, 0.0f);
+    BuiltShape out;
+    if (capsule.direction == 0) out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+    else if (capsule.direction == 1) out.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+    else out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+    out.offset.setOrigin(ToBt(Vector3::Scale(capsule.center, scale)));
+    out.volume = kPi * r * r * (cylinder + 4.0f / 3.0f * r);
+    return out;
+}
+
+BuiltShape BuildConvexMesh(const Mesh& mesh, Vector3 scale) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Vector3& v : mesh.vertices) hull->addPoint(ToBt(Vector3::Scale(v, scale)), false);
+    hull->recalcLocalAabb();
+    hull->optimizeConvexHull();
+    btVector3 lo, hi;
+    hull->getAabb(btTransform::getIdentity(), lo, hi);
+    BuiltShape out;
+    btVector3 size = hi - lo;
+    out.volume = std::max(size.x() * size.y() * size.z(), 1e-6f);
+    out.shape = std::move(hull);
+    return out;
+}
+
+BuiltShape BuildConcaveMesh(const Mesh& mesh, Vector3 scale) {
+    BuiltShape out;
+    out.triangles = std::make_unique<btTriangleMesh>();
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        auto at = [&](std::size_t k) {
+            return ToBt(Vector3::Scale(mesh.vertices[static_cast<std::size_t>(mesh.triangles[k])], scale));
+        };
+        out.triangles->addTriangle(at(i), at(i + 1), at(i + 2), true);
+    }
+    out.shape = std::make_unique<btBvhTriangleMeshShape>(out.triangles.get(), true);
+    out.concave = true;
+    return out;
+}
+
+BuiltShape BuildMesh(const MeshCollider& collider, Vector3 scale, bool forBody) {
+    const Mesh* mesh = collider.sharedMesh().get();
+    if (!mesh || mesh->vertices.empty()) {
+        Log::Warning(Where(collider) + ": mesh collider has no mesh; it collides with nothing");
+        return {};
+    }
+    try {
+        mesh->Validate();
+    } catch (const std::invalid_argument& e) {
+        Log::Error(Where(collider) + ": " + e.what());
+        return {};
+    }
+    bool convex = collider.convex || forBody;
+    if (!collider.convex && forBody) {
+        Log::Error(Where(collider) + ": a concave mesh collider cannot move with a body; using its convex hull");
+    }
+    if (!convex && mesh->triangles.empty()) {
+        Log::Warning(Where(collider) + ": concave mesh collider has no triangles; it collides with nothing");
+        return {};
+    }
+    return convex ? BuildConvexMesh(*mesh, scale) : BuildConcaveMesh(*mesh, scale);
+}
+
+}  // namespace
+
+ShapeKey KeyOf(const Collider& collider, Vector3 scale) {
+    ShapeKey key;
+    auto push = [&](float f) { key.values[static_cast<std::size_t>(key.count++)] = f; };
+    auto put = [&](Vector3 v) {
+        push(v.x);
+        push(v.y);
+        push(v.z);
+    };
+    put(scale);
+    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        put(box->center);
+        put(box->size);
+    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        put(sphere->center);
+        push(sphere->radius);
+    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+        put(capsule->center);
+        push(capsule->radius);
+        push(capsule->height);
+        push(static_cast<float>(capsule->direction));
+    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+        key.mesh = mesh->sharedMesh().get();
+        key.meshVersion = key.mesh ? key.mesh->version() : 0;
+        push(mesh->convex ? 1.0f : 0.0f);
+    }
+    push(collider.isTrigger ? 1.0f : 0.0f);
+    return key;
+}
+
+BuiltShape Build(const Collider& collider, Vector3 scale, bool forBody) {
+    scale = Abs(scale);
+    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) return BuildBox(*box, scale);
+    if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) return BuildSphere(*sphere, scale);
+    if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) return BuildCapsule(*capsule, scale);
+    if (auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) return BuildMesh(*mesh, scale, forBody);
+    Log::Error(Where(collider) + ": unknown collider type; it collides with nothing");
+    return {};
+}
+
+}  // namespace crumple::phys
