@@ -10,6 +10,7 @@
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/game_services.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -20,6 +21,7 @@
 #include "runtime/services/json_localization.h"
 #include "runtime/services/jsonl_analytics.h"
 #include "runtime/services/local_ads.h"
+#include "runtime/services/local_game_services.h"
 
 namespace crumple {
 
@@ -30,6 +32,7 @@ struct GameBoot::Backends {
     std::unique_ptr<JsonlAnalytics> analytics;
     std::unique_ptr<LocalAds> ads;
     std::unique_ptr<JsonLocalization> localization;
+    std::unique_ptr<LocalGameServices> gameServices;
 };
 
 std::string GameBoot::DefaultDataDir() {
@@ -50,6 +53,7 @@ GameBoot::~GameBoot() {
     Services::SetAnalytics(nullptr);
     Services::SetAds(nullptr);
     Services::SetLocalization(nullptr);
+    GameServices::Set(nullptr);
     PrefsStore::Close();
     Log::SetFile("");
 }
@@ -87,6 +91,8 @@ void GameBoot::Start() {
     Services::SetAnalytics(b.analytics.get());
     Services::SetAds(b.ads.get());
     Services::SetLocalization(b.localization.get());
+    b.gameServices = std::make_unique<LocalGameServices>(LocalGameServices::AccountFolder(dataDir_));
+    GameServices::Set(b.gameServices.get());
 
     SceneCatalog::RegisterAll();
     SceneManager::LoadScene("Loading");

@@ -217,7 +217,7 @@ Routine SceneLoader::AsyncLoadByName() {
         }
     }
 
-    // Level achievements are submitted here once the profile keeps levels.
+    GameData::SubmitLevelAchieve();
     HideLoadingScreen();
     Busy = false;
     Anaytics::SceneLoaded(SceneName);
