@@ -1,17 +1,25 @@
 #pragma once
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/ui/graphic.h"
 
 namespace crumple {
 
-class Text : public Component {
+// A label. With richText, <b>...</b> marks bold runs; lines break at '\n' and, with wrap, at
+// spaces where a line would pass the widget's width.
+class Text : public Graphic {
 public:
     enum class Alignment { Left, Center, Right };
+    enum class VerticalAlignment { Top, Middle, Bottom };
     std::string text;
     float fontSize = 24;
-    Color color = Color::white();
     Alignment alignment = Alignment::Center;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
+    bool bold = false;
+    bool wrap = false;
+    bool richText = true;
+
+    Text() { raycastTarget = false; }
 };
 
 }  // namespace crumple

@@ -1,0 +1,27 @@
+#pragma once
+// The game's controls, as the help overlay (F1) and the README list them.
+#include <array>
+
+namespace crumple {
+
+struct ControlHelp {
+    const char* action;
+    const char* keyboard;
+    const char* gamepad;
+    const char* touch;
+};
+
+inline constexpr std::array<ControlHelp, 10> kControlsHelp{{
+    {"Accelerate", "W / Up", "Right trigger", "GAS button"},
+    {"Brake / reverse", "S / Down", "Left trigger", "BRAKE button"},
+    {"Steer", "A D / Left Right", "Left stick, d-pad", "< and > buttons"},
+    {"Nitro", "Shift / N", "A, right shoulder", "NOS button"},
+    {"Handbrake", "Space", "B / X", "HB button"},
+    {"Reset the car", "R", "Y", "reset button"},
+    {"Camera view", "C", "Back", "drag to look around"},
+    {"Pause", "Esc / P", "Start", "pause button"},
+    {"Press buttons", "mouse click", "-", "tap"},
+    {"This help", "F1", "-", "-"},
+}};
+
+}  // namespace crumple
