@@ -1,6 +1,9 @@
 #include "runtime/physics/query_filter.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
@@ -16,25 +19,128 @@ using Kind = PhysicsObjectInfo::Kind;
 // Far enough for any map, near enough for Bullet's float arithmetic.
 constexpr float kMaxRayLength = 1e5f;
 
-struct ClosestAccepted : btCollisionWorld::RayResultCallback {
-    ClosestAccepted(const QueryFilter& f) : filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return MayHit(*static_cast<btCollisionObject*>(proxy->m_clientObject), filter);
+struct Hit {
+    float fraction = 1;
+    btVector3 normal{0, 1, 0};
+    const btCollisionObject* object = nullptr;
+    Collider* collider = nullptr;
+};
+
+// Ray against a box or sphere in closed form; Bullet's iterative cast loses centimetres
+// (or the hit) on large boxes, and wheels stand on those rays.
+bool ExactHit(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+              const btVector3& to, float& fraction, btVector3& normal) {
+    btTransform inv = pose.inverse();
+    btVector3 a = inv * from, d = inv * to - a;
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        float r = static_cast<const btSphereShape&>(shape).getRadius();
+        float qa = d.dot(d), qb = 2 * a.dot(d), qc = a.dot(a) - r * r;
+        float disc = qb * qb - 4 * qa * qc;
+        if (qa <= 0 || disc < 0 || qc <= 0) return false;  // a ray from inside does not hit
+        float t = (-qb - std::sqrt(disc)) / (2 * qa);
+        if (t < 0 || t > 1) return false;
+        fraction = t;
+        normal = pose.getBasis() * (a + d * t).normalized();
+        return true;
     }
+    btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+    float enter = -1e30f, leave = 1;
+    int axis = -1;
+    float side = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (a[i] < -half[i] || a[i] > half[i]) return false;
+            continue;
+        }
+        float t0 = (-half[i] - a[i]) / d[i], t1 = (half[i] - a[i]) / d[i];
+        float s = -1;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+            s = 1;
+        }
+        if (t0 > enter) {
+            enter = t0;
+            axis = i;
+            side = s;
+        }
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    // A ray that starts on the surface hits at once; one that starts inside does not.
+    if (axis < 0 || enter < -1e-5f) return false;
+    btVector3 local(0, 0, 0);
+    local[axis] = side;
+    fraction = std::max(enter, 0.0f);
+    normal = pose.getBasis() * local;
+    return true;
+}
+
+bool Exact(const btCollisionShape& shape) {
+    return shape.getShapeType() == BOX_SHAPE_PROXYTYPE || shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+}
+
+// Bullet's own test, for the other shapes (triangle meshes are exact there).
+struct SingleResult : btCollisionWorld::RayResultCallback {
+    SingleResult() { m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = ColliderOf(*r.m_collisionObject, child);
-        if (!c || !Accepts(*c, filter) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
-        collider = c;
         normal = normalInWorld ? r.m_hitNormalLocal
                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
-    const QueryFilter& filter;
-    Collider* collider = nullptr;
     btVector3 normal{0, 1, 0};
+};
+
+struct RayWalker : btBroadphaseRayCallback {
+    RayWalker(const btVector3& f, const btVector3& t, const QueryFilter& q) : from(f), to(t), filter(q) {
+        btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!MayHit(*object, filter)) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->isCompound()) {
+            auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+                Test(*object, *compound->getChildShape(i), object->getWorldTransform() * compound->getChildTransform(i), i);
+            }
+        } else {
+            Test(*object, *shape, object->getWorldTransform(), -1);
+        }
+        return true;
+    }
+
+    void Test(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, int child) {
+        Collider* c = ColliderOf(object, child);
+        if (!c || !Accepts(*c, filter)) return;
+        float fraction = 1;
+        btVector3 normal;
+        if (Exact(shape)) {
+            if (!ExactHit(shape, pose, from, to, fraction, normal)) return;
+        } else {
+            SingleResult r;
+            btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), to);
+            btCollisionWorld::rayTestSingle(a, b, const_cast<btCollisionObject*>(&object), &shape, pose, r);
+            if (!r.hasHit()) return;
+            fraction = r.m_closestHitFraction;
+            normal = r.normal;
+        }
+        if (fraction >= best.fraction && best.object) return;
+        best = {fraction, normal, &object, c};
+        m_lambda_max = fraction * (to - from).length();
+    }
+
+    btVector3 from, to;
+    const QueryFilter& filter;
+    Hit best;
 };
 
 }  // namespace
@@ -69,15 +175,15 @@ bool CastRay(btCollisionWorld& world, Vector3 origin, Vector3 direction, float m
     float length = std::clamp(maxDistance, 0.0f, kMaxRayLength);
     if (dir == Vector3{} || length <= 0) return false;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    ClosestAccepted result(filter);
-    world.rayTest(from, to, result);
-    if (!result.collider) return false;
-    hit.point = FromBt(from.lerp(to, result.m_closestHitFraction));
-    hit.normal = FromBt(result.normal.normalized());
-    hit.distance = length * result.m_closestHitFraction;
-    hit.collider = result.collider;
-    hit.rigidbody = result.collider->attachedRigidbody();
-    if (object) *object = result.m_collisionObject;
+    RayWalker walker(from, to, filter);
+    world.getBroadphase()->rayTest(from, to, walker);
+    if (!walker.best.object) return false;
+    hit.point = FromBt(from.lerp(to, walker.best.fraction));
+    hit.normal = FromBt(walker.best.normal.normalized());
+    hit.distance = length * walker.best.fraction;
+    hit.collider = walker.best.collider;
+    hit.rigidbody = walker.best.collider->attachedRigidbody();
+    if (object) *object = walker.best.object;
     return true;
 }
 

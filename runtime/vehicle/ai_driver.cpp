@@ -1,0 +1,175 @@
+#include "platform/vehicle/ai_driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/physics.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/waypoints.h"
+#include "runtime/physics/query_filter.h"
+#include "runtime/physics/records.h"
+#include "runtime/physics/world.h"
+
+namespace crumple {
+
+// Tells the driver what enters and leaves its detection sphere.
+class AiDetector : public Component {
+public:
+    explicit AiDetector(AiDriver* driver) : driver_(driver) {}
+    void OnTriggerEnter(Collider& other) override {
+        if (driver_) driver_->Noticed(other, true);
+    }
+    void OnTriggerExit(Collider& other) override {
+        if (driver_) driver_->Noticed(other, false);
+    }
+
+private:
+    Ref<AiDriver> driver_;
+};
+
+namespace {
+
+constexpr float kFullSteerAngle = 25;   // degrees off course that ask for full lock
+constexpr float kStuckKmh = 3;
+constexpr float kStuckSeconds = 1.5f;
+constexpr float kReverseSeconds = 1.2f;
+constexpr float kWideRayAngle = 30, kTightRayAngle = 8;
+constexpr float kRayHeight = 0.6f;
+
+GameObject& OwnerOf(Collider& c) {
+    Rigidbody* rb = c.attachedRigidbody();
+    return rb ? rb->gameObject() : c.gameObject();
+}
+
+Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+
+}  // namespace
+
+GameObject* AiDriver::target() const { return target_.get(); }
+
+void AiDriver::FollowWaypoints(WaypointsContainer* route) {
+    mode = Mode::FollowWaypoints;
+    waypointsContainer = route;
+}
+
+void AiDriver::Awake() {
+    GameObject* detector = GameObject::Create("Detector", &transform());
+    detector->layer = Layers::kIgnoreRaycast;
+    auto* sphere = detector->AddComponent<SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = detectorRadius;
+    detector->AddComponent<AiDetector>(this);
+    detector_ = detector;
+}
+
+void AiDriver::OnDestroy() {
+    if (GameObject* d = detector_.get()) Destroy(d);
+}
+
+void AiDriver::Noticed(Collider& other, bool entered) {
+    if (!OwnerOf(other).CompareTag(targetTag) || OwnerOf(other).transform().IsChildOf(transform())) return;
+    std::erase_if(inRange_, [&](const Ref<Collider>& c) { return !c || c.get() == &other; });
+    if (entered) inRange_.emplace_back(&other);
+}
+
+void AiDriver::FixedUpdate() {
+    if (GameObject* d = detector_.get()) {
+        if (auto* sphere = d->GetComponent<SphereCollider>()) sphere->radius = detectorRadius;
+    }
+    // The nearest tagged car still in range.
+    std::erase_if(inRange_, [](const Ref<Collider>& c) { return !c || !c->isActiveAndEnabled(); });
+    target_ = nullptr;
+    float nearest = 0;
+    for (const Ref<Collider>& c : inRange_) {
+        GameObject& owner = OwnerOf(*c);
+        float d = (owner.transform().position() - transform().position()).sqrMagnitude();
+        if (!target_ || d < nearest) {
+            target_ = &owner;
+            nearest = d;
+        }
+    }
+    Drive(Destination());
+}
+
+Vector3 AiDriver::Destination() {
+    if (mode == Mode::ChaseTarget && target_) return target_->transform().position();
+    WaypointsContainer* route = waypointsContainer.get();
+    auto points = route ? route->waypoints() : std::vector<Transform*>{};
+    if (points.empty()) return transform().position();
+    int n = static_cast<int>(points.size());
+    currentWaypoint = ((currentWaypoint % n) + n) % n;
+    Vector3 here = transform().position();
+    if (Flat(points[static_cast<std::size_t>(currentWaypoint)]->position() - here).magnitude() < waypointReachDistance) {
+        currentWaypoint = (currentWaypoint + 1) % n;
+    }
+    return points[static_cast<std::size_t>(currentWaypoint)]->position();
+}
+
+float AiDriver::AvoidObstacles() const {
+    auto* car = GetComponent<VehicleController>();
+    Rigidbody* rb = car ? car->rigidbody() : nullptr;
+    if (!rb || !rb->record()->body) return 0;
+    phys::QueryFilter filter{Physics::kDefaultRaycastLayers & ~Layers::Mask(Layers::kCarParts), false,
+                             rb->record()->body.get()};
+    btCollisionWorld& world = PhysicsWorld::Get().dynamics();
+    Vector3 origin = transform().position() + transform().up() * kRayHeight;
+    float avoid = 0;
+    auto probe = [&](float angle, float length, float weight) {
+        if (length <= 0) return;
+        Vector3 dir = Quaternion::AngleAxis(angle, transform().up()) * transform().forward();
+        RaycastHit hit;
+        if (!phys::CastRay(world, origin, dir, length, filter, hit)) return;
+        if (hit.normal.y > 0.7f) return;  // ground or a ramp, not an obstacle
+        if (target_ && OwnerOf(*hit.collider).transform().IsChildOf(target_->transform())) return;
+        float closeness = 1 - hit.distance / length;
+        avoid -= (angle >= 0 ? 1.0f : -1.0f) * weight * closeness;  // away from the side hit
+    };
+    probe(kTightRayAngle, tightRayLength, 1.0f);
+    probe(-kTightRayAngle, tightRayLength, 1.0f);
+    probe(kWideRayAngle, wideRayLength, 0.6f);
+    probe(-kWideRayAngle, wideRayLength, 0.6f);
+    return std::clamp(avoid, -1.0f, 1.0f);
+}
+
+void AiDriver::Drive(Vector3 destination) {
+    auto* car = GetComponent<VehicleController>();
+    if (!car) return;
+    float dt = Time::fixedDeltaTime();
+    VehicleInput in;
+    Vector3 local = transform().InverseTransformPoint(destination);
+    if (Flat(local).magnitude() < 1) {  // nowhere to go
+        in.brake = car->forwardSpeed() > 1 ? 1.0f : 0.0f;
+        car->input = in;
+        return;
+    }
+    float angle = std::atan2(local.x, local.z) * kRad2Deg;
+    in.steer = std::clamp(angle / kFullSteerAngle + AvoidObstacles(), -1.0f, 1.0f);
+    float speed = car->speed();
+    // Ease off for sharp turns at speed, so the car makes its corners.
+    float turn = std::clamp(std::fabs(angle) / 90, 0.0f, 1.0f);
+    in.throttle = speed > 40 ? 1 - 0.7f * turn : 1;
+    if (limitSpeed && speed > maximumSpeed) {
+        in.throttle = 0;
+        if (speed > maximumSpeed + 5) in.brake = 1;
+    }
+    // A car that makes no way though it tries backs off for a moment, steering the other way.
+    if (reverseTime_ > 0) {
+        reverseTime_ -= dt;
+        in.throttle = 0;
+        in.brake = 1;
+        in.steer = -in.steer;
+    } else if (in.throttle > 0 && speed < kStuckKmh && car->engineRunning() && car->canControl) {
+        stuckTime_ += dt;
+        if (stuckTime_ > kStuckSeconds) {
+            stuckTime_ = 0;
+            reverseTime_ = kReverseSeconds;
+        }
+    } else {
+        stuckTime_ = 0;
+    }
+    car->input = in;
+}
+
+}  // namespace crumple
