@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "runtime/core/device_settings.h"
 #include "runtime/core/engine_loop.h"
+#include "runtime/render/graphics.h"
 #include "runtime/services/file_remote_config.h"
 #include "runtime/services/json_localization.h"
 #include "runtime/services/jsonl_analytics.h"
@@ -49,6 +50,7 @@ GameBoot::GameBoot(BootOptions options) : options_(std::move(options)), backends
 
 GameBoot::~GameBoot() {
     Engine::Reset();
+    Graphics::Close();
     Services::SetRemoteConfig(nullptr);
     Services::SetAnalytics(nullptr);
     Services::SetAds(nullptr);
@@ -78,6 +80,8 @@ void GameBoot::Start() {
     Log::Info("random seed " + std::to_string(seed));
 
     PrefsStore::Open((fs::path(dataDir_) / "prefs.db").string());
+    // The window reads its remembered size and settings from the store.
+    Graphics::Open({.headless = options_.headless});
     Assets::SetDataRoot(options_.contentDir);
 
     Backends& b = *backends_;
@@ -98,7 +102,10 @@ void GameBoot::Start() {
     SceneManager::LoadScene("Loading");
 }
 
-void GameBoot::Step(double seconds) { Engine::Tick(seconds); }
+void GameBoot::Step(double seconds) {
+    Graphics::BeginFrame();
+    Engine::Tick(seconds);
+}
 
 int GameBoot::Run() {
     using Clock = std::chrono::steady_clock;

@@ -5,6 +5,7 @@
 #include "app/boot/game_boot.h"
 #include "build_info.h"
 #include "platform/log.h"
+#include "platform/render/screen_capture.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the random source (default: from the clock)");
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+    std::string screenshot;
+    cli.add_option("--screenshot", screenshot,
+                   "Write a PNG of the last frame to FILE before exiting (needs the window; use with --frames)")
+        ->excludes("--headless");
     cli.add_option("--lang", options.language,
                    "Language code, e.g. en or ru (default: from LANGUAGE, LC_ALL, LC_MESSAGES, LANG)");
     try {
@@ -46,11 +51,13 @@ int main(int argc, char** argv) {
     try {
         crumple::GameBoot game(options);
         game.Start();
-        if (!options.headless) {
-            crumple::Log::Warning("this build has no window yet; the game runs headless in real time "
-                                  "(stop it with Ctrl+C)");
+        int code = game.Run();
+        std::string error;
+        if (!screenshot.empty() && !crumple::ScreenCapture::CaptureToFile(screenshot, &error)) {
+            std::cerr << "crumple: --screenshot " << screenshot << ": " << error << '\n';
+            return 1;
         }
-        return game.Run();
+        return code;
     } catch (const std::exception& e) {
         std::cerr << "crumple: " << e.what() << '\n';
         return 1;

@@ -1,0 +1,33 @@
+#pragma once
+// A mesh on a scene object: MeshFilter holds the mesh, MeshRenderer draws it with a
+// material at the object's transform. Meshes marked dynamic (Mesh::MarkDynamic, dents) keep
+// a buffer that is rewritten in place when Mesh::version() moves; others are uploaded once
+// and again only when they change.
+#include <memory>
+
+#include "platform/bounds.h"
+#include "platform/engine.h"
+#include "platform/mesh.h"
+#include "platform/render/material.h"
+
+namespace crumple {
+
+class MeshFilter : public Component {
+public:
+    std::shared_ptr<Mesh> sharedMesh;
+};
+
+class MeshRenderer : public Component {
+public:
+    std::shared_ptr<Material> sharedMaterial;
+    bool castShadows = true;
+    bool receiveShadows = true;
+
+    // The mesh's bounds in world space (an empty box at the object without a mesh).
+    Bounds bounds() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace crumple

@@ -1,0 +1,180 @@
+#include "runtime/render/gl/gl_render_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/render/quality.h"
+#include "platform/render/render_settings.h"
+#include "runtime/render/gl/gl.h"
+#include "runtime/render/gl/program.h"
+#include "runtime/render/gl/shaders.h"
+#include "runtime/render/ui_layer.h"
+
+namespace crumple {
+
+struct GlRenderBackend::Passes {
+    explicit Passes(RenderStats& stats)
+        : surfaces(stats), effects(stats), post("post", gl::shaders::kPostVertex, gl::shaders::kPostFragment) {
+        glGenVertexArrays(1, &screenVao);
+        post.Use();
+        post.Set("uScene", 0);
+    }
+    ~Passes() { glDeleteVertexArrays(1, &screenVao); }
+
+    gl::SurfaceRenderer surfaces;
+    gl::EffectRenderer effects;
+    gl::Program post;
+    gl::ColorTarget scene{gl::ColorTarget::Format::Rgba16F, true};
+    gl::ColorTarget frame{gl::ColorTarget::Format::Rgba8, false};
+    GLuint screenVao = 0;
+};
+
+namespace {
+
+void LoadGl() {
+    glewExperimental = GL_TRUE;
+    GLenum status = glewInit();
+    // On an EGL context GLEW reports a missing GLX display although the entry points loaded.
+    if (status != GLEW_OK && status != GLEW_ERROR_NO_GLX_DISPLAY) {
+        throw DisplayError(std::string("cannot load OpenGL: ") +
+                           reinterpret_cast<const char*>(glewGetErrorString(status)));
+    }
+    if (!GLEW_VERSION_3_3) {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        throw DisplayError(std::string("OpenGL 3.3 is needed; this display has ") + (version ? version : "none"));
+    }
+    glGetError();  // GLEW's probing may leave an error behind
+    Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+}  // namespace
+
+GlRenderBackend::GlRenderBackend(Display& display) : display_(display) {
+    LoadGl();
+    passes_ = std::make_unique<Passes>(stats_);
+}
+
+GlRenderBackend::~GlRenderBackend() = default;
+
+void GlRenderBackend::PostPass(const FrameView& view, const gl::ColorTarget& scene, gl::ColorTarget& out) {
+    out.Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    gl::Program& p = passes_->post;
+    p.Use();
+    p.Set("uExposure", std::exp2(view.grading.postExposure));
+    p.Set("uContrast", std::clamp(view.grading.contrast, -100.0f, 100.0f) / 100.0f);
+    p.Set("uSaturation", std::clamp(view.grading.saturation, -100.0f, 100.0f) / 100.0f);
+    p.Set("uVignette", view.vignette.enabled ? Mathf::Clamp01(view.vignette.intensity) : 0.0f);
+    p.Set("uVignetteSmoothness", std::clamp(view.vignette.smoothness, 0.01f, 1.0f));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene.color());
+    glBindVertexArray(passes_->screenVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+void GlRenderBackend::RenderView(const FrameView& view, gl::ColorTarget& scene, gl::ColorTarget& out, int sceneWidth,
+                                 int sceneHeight) {
+    stats_.meshesCulled = view.culled;
+    stats_.shadowMapSize = passes_->surfaces.DrawShadows(view, Quality::shadowMapSize()) ? Quality::shadowMapSize() : 0;
+    scene.Resize(sceneWidth, sceneHeight);
+    scene.Bind();
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    passes_->surfaces.DrawSky(view);
+    passes_->surfaces.DrawMeshes(view, false);
+    passes_->surfaces.DrawMeshes(view, true);
+    passes_->effects.Draw(view);
+    PostPass(view, scene, out);
+}
+
+void GlRenderBackend::RenderFrame(float deltaSeconds) {
+    Passes& p = *passes_;
+    int width = std::max(1, display_.drawableWidth()), height = std::max(1, display_.drawableHeight());
+    stats_.drawCalls = 0;
+    stats_.meshesDrawn = 0;
+    p.frame.Resize(width, height);
+    if (Camera* camera = Camera::main()) {
+        float scale = Quality::renderScale();
+        int sw = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
+        int sh = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
+        FrameView view = FrameView::Build(*camera, static_cast<float>(width) / static_cast<float>(height));
+        RenderView(view, p.scene, p.frame, sw, sh);
+        stats_.sceneWidth = sw;
+        stats_.sceneHeight = sh;
+    } else {
+        // Nothing looks at the world (a menu-only scene): the interface draws on the sky colour.
+        Color c = RenderSettings::current().skyHorizon;
+        p.frame.Bind();
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        stats_.sceneWidth = stats_.sceneHeight = 0;
+    }
+    p.frame.Bind();
+    UiLayer::RunFrame(deltaSeconds);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, p.frame.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    display_.Swap();
+    p.surfaces.EndFrame();
+    frameReady_ = true;
+    ++stats_.frames;
+    CheckErrors();
+}
+
+std::shared_ptr<Texture> GlRenderBackend::ReadPixels(const gl::ColorTarget& target) {
+    int w = target.width(), h = target.height();
+    auto picture = std::make_shared<Texture>(w, h, "Screenshot");
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL reads from the bottom row up; pictures keep the top row first.
+    std::size_t stride = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(&picture->pixels()[static_cast<std::size_t>(y) * stride],
+                    &rows[static_cast<std::size_t>(h - 1 - y) * stride], stride);
+    }
+    picture->Apply();
+    return picture;
+}
+
+std::shared_ptr<Texture> GlRenderBackend::LastFrame(std::string* error) {
+    if (!frameReady_) {
+        if (error) *error = "no picture yet: no frame has been drawn";
+        return nullptr;
+    }
+    return ReadPixels(passes_->frame);
+}
+
+std::shared_ptr<Texture> GlRenderBackend::RenderCamera(Camera& camera, int width, int height, std::string*) {
+    gl::ColorTarget scene{gl::ColorTarget::Format::Rgba16F, true};
+    gl::ColorTarget out{gl::ColorTarget::Format::Rgba8, false};
+    out.Resize(width, height);
+    FrameView view = FrameView::Build(camera, static_cast<float>(width) / static_cast<float>(height));
+    RenderView(view, scene, out, width, height);
+    auto picture = ReadPixels(out);
+    CheckErrors();
+    return picture;
+}
+
+void GlRenderBackend::CheckErrors() {
+    GLenum error = glGetError();
+    if (error == GL_NO_ERROR) return;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    if (reportedError_) return;
+    reportedError_ = true;
+    Log::Error("renderer: OpenGL error " + std::to_string(error) + " in a frame (reported once)");
+}
+
+}  // namespace crumple

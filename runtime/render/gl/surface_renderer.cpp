@@ -1,0 +1,184 @@
+#include "runtime/render/gl/surface_renderer.h"
+
+#include <algorithm>
+
+#include "platform/render/material.h"
+#include "runtime/render/gl/shaders.h"
+
+namespace crumple::gl {
+namespace {
+
+// The shadowed square's half size around the view; near detail matters most.
+constexpr float kShadowRadius = 35;
+constexpr int kSoftShadowMapSize = 2048;  // from this size on, a softer kernel
+
+// The inverse transpose of the upper 3x3, for normals under non-uniform scale.
+void NormalMatrix(const Matrix4x4& model, float out[9]) {
+    Matrix4x4 n = model.inverse().transpose();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = n.at(r, c);
+}
+
+}  // namespace
+
+SurfaceRenderer::SurfaceRenderer(RenderStats& stats)
+    : stats_(stats),
+      meshes_(stats),
+      textures_(stats),
+      surface_("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment),
+      depth_("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment),
+      sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
+    glGenVertexArrays(1, &skyVao_);
+    surface_.Use();
+    surface_.Set("uMainTex", 0);
+    surface_.Set("uDetailMask", 1);
+    surface_.Set("uShadowMap", 2);
+}
+
+bool SurfaceRenderer::DrawShadows(const FrameView& view, int mapSize) {
+    shadowsThisFrame_ = view.hasSun && view.sunShadows && mapSize > 0;
+    if (!shadowsThisFrame_) {
+        // A tiny map stays bound, so the shadow sampler always has a depth texture.
+        if (shadowMap_.size() == 0) shadowMap_.Resize(1);
+        return false;
+    }
+    shadowMap_.Resize(mapSize);
+    pcf_ = mapSize >= kSoftShadowMapSize ? 2 : 1;
+    shadowFit_ = FitSunShadow(view.eye, view.forward, view.toSun, kShadowRadius, mapSize);
+    shadowMap_.Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    // Slope-scaled offset keeps lit faces from shadowing themselves.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glDisable(GL_CULL_FACE);
+    depth_.Use();
+    depth_.Set("uLightMatrix", shadowFit_.lightViewProjection);
+    auto draw = [&](const std::vector<DrawItem>& items) {
+        for (const auto& item : items) {
+            if (!item.castShadows) continue;
+            const GpuMesh* gpu = meshes_.Get(item.meshOwner);
+            if (!gpu) continue;
+            depth_.Set("uModel", item.model);
+            glBindVertexArray(gpu->vao);
+            glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++stats_.drawCalls;
+        }
+    };
+    // Objects outside the camera's view still cast shadows into it, but the frame view
+    // culls by the camera; near the edges a shadow may start late. The radius keeps it rare.
+    draw(view.opaque);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
+}
+
+void SurfaceRenderer::DrawSky(const FrameView& view) {
+    const RenderSettings& env = view.environment;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    sky_.Use();
+    sky_.Set("uInverseViewProjection", view.viewProjection.inverse());
+    sky_.Set("uEye", view.eye);
+    sky_.SetRgb("uTop", env.skyTop);
+    sky_.SetRgb("uHorizon", env.skyHorizon);
+    sky_.SetRgb("uGround", env.skyGround);
+    sky_.Set("uToSun", view.toSun);
+    sky_.SetRgb("uSunColor", view.sunColor);
+    sky_.Set("uHasSun", view.hasSun ? 1 : 0);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+void SurfaceRenderer::SetFrameUniforms(const FrameView& view) {
+    const RenderSettings& env = view.environment;
+    Program& p = surface_;
+    p.Set("uViewProjection", view.viewProjection);
+    p.Set("uEye", view.eye);
+    p.Set("uToSun", view.toSun);
+    p.SetRgb("uSunColor", view.hasSun ? view.sunColor : Color::black());
+    p.SetRgb("uAmbientSky", env.ambientSky);
+    p.SetRgb("uAmbientGround", env.ambientGround);
+    p.Set("uFog", env.fog ? 1 : 0);
+    p.SetRgb("uFogColor", env.fogColor);
+    p.Set("uFogStart", env.fogStartDistance);
+    p.Set("uFogEnd", env.fogEndDistance);
+    p.Set("uShadowMatrix", shadowFit_.shadowMatrix);
+    p.Set("uShadowTexel", shadowMap_.size() > 0 ? 1.0f / static_cast<float>(shadowMap_.size()) : 0.0f);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.depth());
+    int lamps = static_cast<int>(view.lamps.size());
+    p.Set("uLampCount", lamps);
+    for (int i = 0; i < lamps; ++i) {
+        const LampView& l = view.lamps[static_cast<std::size_t>(i)];
+        std::string at = "[" + std::to_string(i) + "]";
+        p.Set(("uLampPosition" + at).c_str(), l.position);
+        p.Set(("uLampDirection" + at).c_str(), l.direction);
+        p.SetRgb(("uLampColor" + at).c_str(), l.color);
+        p.Set(("uLampRange" + at).c_str(), l.range);
+        p.Set(("uLampCos" + at).c_str(), l.cosHalfAngle);
+    }
+}
+
+void SurfaceRenderer::DrawOne(const DrawItem& item) {
+    const GpuMesh* gpu = meshes_.Get(item.meshOwner);
+    if (!gpu) return;
+    const Material& m = *item.material;
+    Program& p = surface_;
+    p.Set("uModel", item.model);
+    float normal[9];
+    NormalMatrix(item.model, normal);
+    glUniformMatrix3fv(p.Location("uNormalMatrix"), 1, GL_FALSE, normal);
+    p.SetRgba("uColor", m.color);
+    p.SetRgb("uEmission", m.emission);
+    p.Set("uSmoothness", m.smoothness);
+    p.Set("uUnlit", m.shading == Material::Shading::Unlit ? 1 : 0);
+    p.Set("uFlat", m.flatShading ? 1 : 0);
+    p.Set("uTexScale", m.textureScale);
+    p.Set("uShadows", shadowsThisFrame_ && item.receiveShadows ? pcf_ : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.GetTexture("_MainTex")));
+    auto mask = m.GetTexture("_DetailMask");
+    p.Set("uHasDetail", mask ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, mask ? textures_.Get(mask) : textures_.white());
+    p.SetRgb("uScratchColor", m.scratchColor);
+    glBindVertexArray(gpu->vao);
+    // Generic attribute values stand in for arrays a mesh does not have.
+    if (!gpu->hasNormals) glVertexAttrib3f(1, 0, 0, 0);
+    if (!gpu->hasUv) glVertexAttrib2f(2, 0, 0);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+    ++stats_.meshesDrawn;
+}
+
+void SurfaceRenderer::DrawMeshes(const FrameView& view, bool transparent) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Game meshes wind so that Cross(b - a, c - a) points out; the view flips handedness.
+    glFrontFace(GL_CW);
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    surface_.Use();
+    SetFrameUniforms(view);
+    for (const auto& item : transparent ? view.transparent : view.opaque) DrawOne(item);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void SurfaceRenderer::EndFrame() {
+    meshes_.Sweep();
+    textures_.Sweep();
+}
+
+}  // namespace crumple::gl

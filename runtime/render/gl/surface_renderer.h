@@ -1,0 +1,39 @@
+#pragma once
+// The world's passes: the sun's shadow map, the sky, and the meshes with their materials.
+#include "runtime/render/frame_view.h"
+#include "runtime/render/gl/mesh_cache.h"
+#include "runtime/render/gl/program.h"
+#include "runtime/render/gl/targets.h"
+#include "runtime/render/gl/texture_cache.h"
+#include "runtime/render/shadow_fit.h"
+
+namespace crumple::gl {
+
+class SurfaceRenderer {
+public:
+    SurfaceRenderer(RenderStats& stats);
+
+    // Renders the shadow casters into the map; false when this frame has no shadows.
+    bool DrawShadows(const FrameView& view, int mapSize);
+    void DrawSky(const FrameView& view);
+    void DrawMeshes(const FrameView& view, bool transparent);
+    void EndFrame();
+
+private:
+    void SetFrameUniforms(const FrameView& view);
+    void DrawOne(const DrawItem& item);
+
+    RenderStats& stats_;
+    MeshCache meshes_;
+    TextureCache textures_;
+    Program surface_;
+    Program depth_;
+    Program sky_;
+    ShadowTarget shadowMap_;
+    ShadowFit shadowFit_;
+    bool shadowsThisFrame_ = false;
+    int pcf_ = 1;
+    GLuint skyVao_ = 0;
+};
+
+}  // namespace crumple::gl

@@ -1,0 +1,31 @@
+#pragma once
+// The graphics session of a run: the window (or none, headless), the renderer, the
+// interface layer, and their place in the frame. app/ opens it once after the store, calls
+// BeginFrame before every Engine::Tick, and closes it at the end.
+#include <string>
+
+#include "runtime/render/render_backend.h"
+
+namespace crumple {
+
+struct GraphicsOptions {
+    bool headless = false;
+    std::string title = "crumple";
+    int width = 0;  // 0: the remembered window size (see platform/render/screen.h)
+    int height = 0;
+};
+
+class Graphics {
+public:
+    // Throws DisplayError when a window was asked for and none can be opened.
+    static void Open(const GraphicsOptions& options);
+    static void Close();
+    static bool IsOpen();
+    static bool IsHeadless();
+    // Before each frame: pumps the window's events (WindowEvents) and puts the render step
+    // back into the frame hooks if an engine reset took it out.
+    static void BeginFrame();
+    static RenderBackend* Backend();
+};
+
+}  // namespace crumple

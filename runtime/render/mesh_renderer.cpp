@@ -1,0 +1,26 @@
+#include "platform/render/mesh_renderer.h"
+
+#include <algorithm>
+
+#include "platform/render/matrix.h"
+
+namespace crumple {
+
+Bounds MeshRenderer::bounds() const {
+    const Transform& t = transform();
+    auto* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh) return {t.position(), {}};
+    const Bounds& local = filter->sharedMesh->bounds();
+    Matrix4x4 m = Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale());
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (int i = 0; i < 8; ++i) {
+        Vector3 corner{i & 1 ? local.max().x : local.min().x, i & 2 ? local.max().y : local.min().y,
+                       i & 4 ? local.max().z : local.min().z};
+        Vector3 w = m.MultiplyPoint3x4(corner);
+        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z)};
+        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z)};
+    }
+    return Bounds::FromMinMax(lo, hi);
+}
+
+}  // namespace crumple

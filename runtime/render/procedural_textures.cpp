@@ -1,0 +1,73 @@
+#include "platform/render/procedural_textures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace crumple {
+namespace {
+
+// A small deterministic generator, so masks do not depend on the game's random stream.
+struct Lcg {
+    std::uint32_t state;
+    float Next() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    }
+};
+
+// Draws a soft-edged stroke of the given half-width into the red-green-blue channels.
+void Stroke(Texture& t, Vector2 a, Vector2 b, float halfWidth, float strength) {
+    Vector2 d = b - a;
+    float len = std::max(d.magnitude(), 1e-3f);
+    int steps = static_cast<int>(len * 2) + 1;
+    int r = static_cast<int>(std::ceil(halfWidth)) + 1;
+    for (int s = 0; s <= steps; ++s) {
+        Vector2 p = a + d * (static_cast<float>(s) / steps);
+        for (int oy = -r; oy <= r; ++oy) {
+            for (int ox = -r; ox <= r; ++ox) {
+                int x = static_cast<int>(p.x) + ox, y = static_cast<int>(p.y) + oy;
+                // Wraps around, so the mask tiles without seams.
+                x = (x % t.width() + t.width()) % t.width();
+                y = (y % t.height() + t.height()) % t.height();
+                float dist = std::sqrt(static_cast<float>(ox * ox + oy * oy));
+                float v = std::clamp(1 - dist / (halfWidth + 0.5f), 0.0f, 1.0f) * strength;
+                Color old = t.GetPixel(x, y);
+                float m = std::max(old.r, v);
+                t.SetPixel(x, y, {m, m, m, 1});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> ProceduralTextures::Checker(int size, int cells, Color a, Color b) {
+    auto t = std::make_shared<Texture>(size, size, "Checker");
+    int cell = std::max(1, size / std::max(1, cells));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) t->SetPixel(x, y, ((x / cell + y / cell) % 2) ? b : a);
+    return t;
+}
+
+std::shared_ptr<Texture> ProceduralTextures::ScratchMask(int stage, int size, std::uint32_t seed) {
+    auto t = std::make_shared<Texture>(size, size, "ScratchMask" + std::to_string(stage));
+    t->Fill(Color::black());
+    Lcg rng{seed * 2654435761u + 17u};
+    float s = static_cast<float>(size);
+    // Each stage draws its own strokes after all the earlier stages' strokes, in order, so a
+    // higher stage is a superset of a lower one.
+    for (int k = 1; k <= stage; ++k) {
+        int strokes = 6 + 6 * k;
+        for (int i = 0; i < strokes; ++i) {
+            Vector2 a{rng.Next() * s, rng.Next() * s};
+            float angle = rng.Next() * 6.2831853f;
+            float length = (0.05f + 0.12f * k * rng.Next()) * s;
+            Vector2 b = a + Vector2{std::cos(angle), std::sin(angle)} * length;
+            Stroke(*t, a, b, 0.6f + 0.5f * rng.Next() * k, 0.6f + 0.4f * rng.Next());
+        }
+    }
+    t->Apply();
+    return t;
+}
+
+}  // namespace crumple
