@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "game/progression/game_data.h"
+#include "platform/tween.h"
 
 namespace crumple {
 namespace {
+
+constexpr float kRollSeconds = 1.0f;
 
 // A float shown as a whole number, truncated toward zero; a value out of the integer range
 // (only a damaged store holds one) shows as the nearest end of that range.
@@ -45,7 +48,11 @@ void PlayerStats::Refresh() {
                                              &_questsCompletedStat};
     std::array<std::string, 7> values = Values();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (*texts[i]) (*texts[i])->text = values[i];
+        Text* text = texts[i]->get();
+        if (!text) continue;
+        Tweens::Kill(*text);
+        // Unscaled, so the panel rolls its numbers whatever the game's time scale.
+        Tweens::TypeText(*text, values[i], kRollSeconds, true).SetUpdate(true);
     }
 }
 

@@ -30,7 +30,7 @@ public:
     static std::array<std::string, 7> Values();
 
 private:
-    // Sets each text at once; the scrambled one-second roll comes with the tweening library.
+    // Rolls each configured text to its value over a second, in scrambled upper-case letters.
     void Refresh();
 };
 

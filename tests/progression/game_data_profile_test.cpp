@@ -2,6 +2,8 @@
 // achievements, cars, fuel, tutorials, trial stars, map coins, avatars, friends, the user id.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/progression/player_stats.h"
@@ -269,12 +271,17 @@ TEST_F(GameDataProfile, RecordsPanelShowsTheStoredRecords) {
 
     GameObject* panel = GameObject::Create("PlayerStats");
     auto* stats = panel->AddComponent<PlayerStats>();
-    stats->_bestComboStat = GameObject::Create("combo", &panel->transform())->AddComponent<Text>();
+    stats->_bestCrashStat = GameObject::Create("crash", &panel->transform())->AddComponent<Text>();
     stats->Hide();
-    GameData::setBestCombo(11);
+    GameData::setBestCrash(123456);
     stats->Show();
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(stats->_bestComboStat->text, "11");
+    Frames(30);  // half way: the digits so far, then scrambled upper-case letters
+    const std::string& rolling = stats->_bestCrashStat->text;
+    ASSERT_EQ(rolling.size(), 6u) << rolling;
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(rolling.back()))) << rolling;
+    Frames(35);
+    EXPECT_EQ(stats->_bestCrashStat->text, "123456");
 }
 
 }  // namespace
