@@ -50,7 +50,7 @@ private:
     friend class AiDetector;
     void Noticed(Collider& other, bool entered);
     Vector3 Destination();
-    float AvoidObstacles() const;
+    float AvoidObstacles(float& ahead) const;
     void Drive(Vector3 destination);
 
     Ref<GameObject> detector_;

@@ -37,6 +37,7 @@ constexpr float kStuckSeconds = 1.5f;
 constexpr float kReverseSeconds = 1.2f;
 constexpr float kWideRayAngle = 30, kTightRayAngle = 8;
 constexpr float kRayHeight = 0.6f;
+constexpr float kAvoidKmh = 30;  // speed at which a car can still swerve round what it sees
 
 GameObject& OwnerOf(Collider& c) {
     Rigidbody* rb = c.attachedRigidbody();
@@ -107,7 +108,8 @@ Vector3 AiDriver::Destination() {
     return points[static_cast<std::size_t>(currentWaypoint)]->position();
 }
 
-float AiDriver::AvoidObstacles() const {
+float AiDriver::AvoidObstacles(float& ahead) const {
+    ahead = 0;
     auto* car = GetComponent<VehicleController>();
     Rigidbody* rb = car ? car->rigidbody() : nullptr;
     if (!rb || !rb->record()->body) return 0;
@@ -115,21 +117,25 @@ float AiDriver::AvoidObstacles() const {
                              rb->record()->body.get()};
     btCollisionWorld& world = PhysicsWorld::Get().dynamics();
     Vector3 origin = transform().position() + transform().up() * kRayHeight;
-    float avoid = 0;
-    auto probe = [&](float angle, float length, float weight) {
-        if (length <= 0) return;
+    // Faster cars look further ahead, so that they have room to swerve.
+    float reach = std::max(1.0f, car->speed() / kAvoidKmh);
+    // How close a ray's hit is: 0 for nothing within its length, 1 at the bumper.
+    auto probe = [&](float angle, float length) {
+        if (length <= 0) return 0.0f;
+        length *= reach;
         Vector3 dir = Quaternion::AngleAxis(angle, transform().up()) * transform().forward();
         RaycastHit hit;
-        if (!phys::CastRay(world, origin, dir, length, filter, hit)) return;
-        if (hit.normal.y > 0.7f) return;  // ground or a ramp, not an obstacle
-        if (target_ && OwnerOf(*hit.collider).transform().IsChildOf(target_->transform())) return;
-        float closeness = 1 - hit.distance / length;
-        avoid -= (angle >= 0 ? 1.0f : -1.0f) * weight * closeness;  // away from the side hit
+        if (!phys::CastRay(world, origin, dir, length, filter, hit)) return 0.0f;
+        if (hit.normal.y > 0.7f) return 0.0f;  // ground or a ramp, not an obstacle
+        if (target_ && OwnerOf(*hit.collider).transform().IsChildOf(target_->transform())) return 0.0f;
+        return 1 - hit.distance / length;
     };
-    probe(kTightRayAngle, tightRayLength, 1.0f);
-    probe(-kTightRayAngle, tightRayLength, 1.0f);
-    probe(kWideRayAngle, wideRayLength, 0.6f);
-    probe(-kWideRayAngle, wideRayLength, 0.6f);
+    float left = probe(-kTightRayAngle, tightRayLength) + 0.6f * probe(-kWideRayAngle, wideRayLength);
+    float right = probe(kTightRayAngle, tightRayLength) + 0.6f * probe(kWideRayAngle, wideRayLength);
+    ahead = probe(0, tightRayLength);
+    float avoid = left - right;  // away from the more blocked side; right is positive
+    // Something dead ahead: turn to the freer side, to the right when both are alike.
+    if (ahead > 0) avoid += (avoid < 0 ? -1.0f : 1.0f) * (0.5f + ahead);
     return std::clamp(avoid, -1.0f, 1.0f);
 }
 
@@ -145,11 +151,17 @@ void AiDriver::Drive(Vector3 destination) {
         return;
     }
     float angle = std::atan2(local.x, local.z) * kRad2Deg;
-    in.steer = std::clamp(angle / kFullSteerAngle + AvoidObstacles(), -1.0f, 1.0f);
+    float ahead = 0;
+    in.steer = std::clamp(angle / kFullSteerAngle + AvoidObstacles(ahead), -1.0f, 1.0f);
     float speed = car->speed();
     // Ease off for sharp turns at speed, so the car makes its corners.
     float turn = std::clamp(std::fabs(angle) / 90, 0.0f, 1.0f);
     in.throttle = speed > 40 ? 1 - 0.7f * turn : 1;
+    // Something close ahead: slow down to get round it.
+    if (ahead > 0.3f && speed > kAvoidKmh) {
+        in.throttle = 0;
+        in.brake = ahead;
+    }
     if (limitSpeed && speed > maximumSpeed) {
         in.throttle = 0;
         if (speed > maximumSpeed + 5) in.brake = 1;
