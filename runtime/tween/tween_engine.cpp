@@ -143,6 +143,11 @@ void GotoPosition(TweenCore& tween, double position) {
     float progress = tween.duration > 0 ? static_cast<float>(at.local / tween.duration) : 1.0f;
     float eased = EvaluateEase(tween.ease, progress);
     if (tween.isSequence) {
+        // Crossing into a new loop: the last one plays to its end first, callbacks and all.
+        bool forwardBefore = tween.loopType != LoopType::Yoyo || tween.timelineLoop % 2 == 0;
+        if (tween.timelineLoop >= 0 && at.loop > tween.timelineLoop && forwardBefore) {
+            PlayTimeline(tween, tween.duration, {tween.duration, tween.timelineLoop, false});
+        }
         PlayTimeline(tween, eased * tween.duration, at);
     } else if (tween.apply) {
         tween.apply(eased);
