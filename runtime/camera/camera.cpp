@@ -1,0 +1,34 @@
+#include "platform/camera/camera.h"
+
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+
+namespace crumple {
+
+Camera* Camera::main() {
+    for (GameObject* go : GameObject::FindGameObjectsWithTag("MainCamera")) {
+        if (!go->activeInHierarchy()) continue;
+        for (Camera* c : go->GetComponents<Camera>()) {
+            if (c->enabled()) return c;
+        }
+    }
+    return nullptr;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    Vector3 local = transform().rotation().Inverse() * (world - transform().position());
+    float tanHalf = std::tan(fieldOfView * kDeg2Rad * 0.5f);
+    if (std::fabs(local.z) < 1e-6f) return {0.5f, 0.5f, local.z};
+    float x = local.x / (local.z * tanHalf * aspect);
+    float y = local.y / (local.z * tanHalf);
+    return {0.5f + x * 0.5f, 0.5f + y * 0.5f, local.z};
+}
+
+Ray Camera::ViewportPointToRay(Vector2 viewport) const {
+    float tanHalf = std::tan(fieldOfView * kDeg2Rad * 0.5f);
+    Vector3 local{(viewport.x * 2 - 1) * tanHalf * aspect, (viewport.y * 2 - 1) * tanHalf, 1};
+    return {transform().position(), (transform().rotation() * local).normalized()};
+}
+
+}  // namespace crumple
