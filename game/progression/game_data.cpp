@@ -7,6 +7,7 @@
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/prefs.h"
+#include "platform/render/quality.h"
 
 namespace crumple {
 namespace {
@@ -113,7 +114,11 @@ int GameData::GraphicQuality() {
     return PrefsStore::GetInt(K::GraphicQuality, IsAboveRamThreshold() ? 1 : 0);
 }
 
-void GameData::setGraphicQuality(int quality) { PrefsStore::SetInt(K::GraphicQuality, quality); }
+void GameData::setGraphicQuality(int quality) {
+    PrefsStore::SetInt(K::GraphicQuality, quality);
+    // Render scale, skid marks, particle effects and frame rate follow a defined level.
+    Quality::Apply(quality);
+}
 
 bool GameData::CheckInternetAvailability() {
     return Application::internetReachability() != NetworkReachability::NotReachable;

@@ -153,8 +153,8 @@ public:
     static void setPreTutorialStep(int step);  // reports the step to analytics, then stores it
     static bool IsPreTutorialCompleted();
 
-    // 0 low, 1 medium, 2 high; the default depends on the device's memory. The renderer
-    // applies the stored level once it exists; until then setting it only stores it.
+    // 0 low, 1 medium, 2 high; the default depends on the device's memory. Setting it stores
+    // it and switches the renderer's quality (any other level is stored and kept as the level).
     static int GraphicQuality();
     static void setGraphicQuality(int quality);
 

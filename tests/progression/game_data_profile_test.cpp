@@ -9,6 +9,8 @@
 #include "game/progression/player_stats.h"
 #include "platform/format.h"
 #include "platform/prefs.h"
+#include "platform/device.h"
+#include "platform/render/quality.h"
 #include "runtime/core/device_settings.h"
 #include "tests/progression/game_data_fixture.h"
 
@@ -126,6 +128,32 @@ TEST_F(GameDataProfile, FlagsReadTrueOnlyForTheStoredOne) {
     EXPECT_FALSE(GameData::IsTutorialStarted());
     GameData::setIsCrashPointsQuestCompleted(true);
     EXPECT_EQ(PrefsStore::GetInt(GameConstants::CrashQuest), 1);
+}
+
+TEST_F(GameDataProfile, GraphicQualityIsStoredAndSwitchesTheRenderer) {
+    int frameRateBefore = Application::targetFrameRate();
+    EXPECT_EQ(GameData::GraphicQuality(), GameData::IsAboveRamThreshold() ? 1 : 0);
+    struct Case {
+        int level;
+        float scale;
+        bool effects;
+        int fps;
+    };
+    for (Case c : {Case{0, 0.6f, false, 30}, Case{1, 0.8f, true, 30}, Case{2, 1.0f, true, 60}}) {
+        GameData::setGraphicQuality(c.level);
+        EXPECT_EQ(PrefsStore::GetInt(GameConstants::GraphicQuality), c.level);
+        EXPECT_EQ(Quality::level(), c.level);
+        EXPECT_FLOAT_EQ(Quality::renderScale(), c.scale) << c.level;
+        EXPECT_EQ(Quality::skidMarks(), c.effects) << c.level;
+        EXPECT_EQ(Quality::particleEffects(), c.effects) << c.level;
+        EXPECT_EQ(Application::targetFrameRate(), c.fps) << c.level;
+    }
+    GameData::setGraphicQuality(7);  // not a level: stored, nothing else follows
+    EXPECT_EQ(GameData::GraphicQuality(), 7);
+    EXPECT_FLOAT_EQ(Quality::renderScale(), 1.0f);
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    Quality::Apply(2);  // the renderer's own default, for the tests that follow
+    Application::setTargetFrameRate(frameRateBefore);
 }
 
 TEST_F(GameDataProfile, TestDriveMarksTheCarBeforeStoringIt) {
