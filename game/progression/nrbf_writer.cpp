@@ -33,13 +33,15 @@ class ObjectIds {
 public:
     // The object's id, and whether this is its first lookup. Texts are keyed by their value
     // (equal texts are one string object), other objects by their address.
-    std::pair<std::int32_t, bool> ForText(const std::string& text) { return Lookup("t" + text); }
+    std::pair<std::int32_t, bool> ForText(const std::string& text) { return Lookup('t', text); }
     std::pair<std::int32_t, bool> ForObject(const void* object) {
-        return Lookup("o" + std::to_string(reinterpret_cast<std::uintptr_t>(object)));
+        return Lookup('o', std::string_view(reinterpret_cast<const char*>(&object), sizeof object));
     }
 
 private:
-    std::pair<std::int32_t, bool> Lookup(std::string key) {
+    std::pair<std::int32_t, bool> Lookup(char kind, std::string_view identity) {
+        std::string key(1, kind);
+        key.append(identity);
         if (key == previous_) return {previousId_, false};
         auto [it, added] = ids_.emplace(key, counter_++);
         previous_ = std::move(key);

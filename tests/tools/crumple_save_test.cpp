@@ -221,6 +221,7 @@ TEST_F(CrumpleSave, UsageErrorsExitWithTwo) {
              {"decode", "--from", "zip", FixturePath("default.bin")},
              {"encode", "--to", "data-dir", File("x")},
              {"check"},
+             {"decode", "--from", "nrbf", "--key", "Other", FixturePath("default.bin")},
              {"decode", "--from", "nrbf", "a", "b"}}) {
         EXPECT_EQ(Tool(args).exit, 2) << testing::PrintToString(args);
     }

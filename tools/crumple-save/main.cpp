@@ -53,13 +53,14 @@ void Check(const Options& options) {
     std::cout << options.path << ": a saved record with " << record.savedCars.size() << " cars\n";
 }
 
-void AddReadOptions(CLI::App& command, Options& options, bool formRequired) {
+CLI::Option* AddReadOptions(CLI::App& command, Options& options, bool formRequired) {
     auto* from = command.add_option("--from", options.form, "form of INPUT (check: guessed when left out)")
                      ->check(CLI::IsMember({"nrbf", "base64", "stored", "data-dir"}));
     if (formRequired) from->required();
-    command.add_option("--key", options.key, "store key to read from a data folder")
-        ->capture_default_str();
+    CLI::Option* key = command.add_option("--key", options.key, "store key to read from a data folder")
+                           ->capture_default_str();
     command.add_option("INPUT", options.path, "file, data folder, or - for stdin")->required();
+    return key;
 }
 
 }  // namespace
@@ -73,19 +74,24 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     Options options;
     CLI::App* decode = app.add_subcommand("decode", "print the record as JSON");
-    AddReadOptions(*decode, options, true);
+    CLI::Option* decodeKey = AddReadOptions(*decode, options, true);
     CLI::App* encode = app.add_subcommand("encode", "write the record given as JSON on stdin");
     encode->add_option("--to", options.form, "form to write")
         ->required()
         ->check(CLI::IsMember({"nrbf", "base64", "stored"}));
     encode->add_option("OUTPUT", options.path, "file, or - for stdout")->required();
     CLI::App* check = app.add_subcommand("check", "tell whether the input reads as a record");
-    AddReadOptions(*check, options, false);
+    CLI::Option* checkKey = AddReadOptions(*check, options, false);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
+    }
+    bool keyGiven = decodeKey->count() > 0 || checkKey->count() > 0;
+    if (keyGiven && !options.form.empty() && options.form != "data-dir") {
+        std::cerr << "--key applies to --from data-dir only\nRun with --help for more information.\n";
+        return 2;
     }
     try {
         if (decode->parsed()) Decode(options);
