@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particles.h"
 #include "platform/render/skid_marks.h"
+#include "runtime/render/camera_matrices.h"
 #include "runtime/render/render_registry.h"
 
 namespace crumple {
@@ -48,9 +49,10 @@ void FindLamps(FrameView& v) {
     if (v.lamps.size() > FrameView::kMaxLamps) v.lamps.resize(FrameView::kMaxLamps);
 }
 
-void GatherMeshes(FrameView& v) {
+void GatherMeshes(FrameView& v, int cullingMask) {
     for (MeshRenderer* r : RenderRegistry::Get().renderers) {
         if (!r->isActiveAndEnabled() || !r->sharedMaterial) continue;
+        if (!(cullingMask & (1 << (r->gameObject().layer & 31)))) continue;
         auto* filter = r->GetComponent<MeshFilter>();
         if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles.empty()) continue;
         Bounds b = r->bounds();
@@ -105,8 +107,8 @@ FrameView FrameView::Build(const Camera& camera, float aspect) {
     v.farPlane = camera.farClipPlane;
     v.fieldOfView = camera.fieldOfView;
     v.aspect = aspect;
-    v.view = camera.worldToCameraMatrix();
-    v.projection = camera.projectionMatrix(aspect);
+    v.view = CameraMatrices::View(camera);
+    v.projection = CameraMatrices::Projection(camera, aspect);
     v.viewProjection = v.projection * v.view;
     v.environment = RenderSettings::current();
     if (auto* volume = camera.GetComponent<PostProcessVolume>(); volume && volume->enabled()) {
@@ -115,7 +117,7 @@ FrameView FrameView::Build(const Camera& camera, float aspect) {
     }
     FindSun(v);
     FindLamps(v);
-    GatherMeshes(v);
+    GatherMeshes(v, camera.cullingMask);
     for (const ParticleEffect* e : RenderRegistry::Get().effects) {
         if (e->isActiveAndEnabled() && e->particleCount() > 0) v.effects.push_back(e);
     }

@@ -1,4 +1,7 @@
 #include "runtime/render/render_backend.h"
+
+#include "platform/camera.h"
+#include "platform/render/screen.h"
 #include "runtime/render/ui_layer.h"
 
 namespace crumple {
@@ -10,6 +13,10 @@ constexpr const char* kNoPicture =
 }  // namespace
 
 void NullRenderBackend::RenderFrame(float deltaSeconds) {
+    // The main camera's aspect follows the screen, as it does with a window.
+    if (Camera* camera = Camera::main()) {
+        camera->aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    }
     UiLayer::RunFrame(deltaSeconds);
     ++stats_.frames;
 }

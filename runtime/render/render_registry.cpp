@@ -1,6 +1,5 @@
 #include "runtime/render/render_registry.h"
 
-#include "platform/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particles.h"
@@ -19,8 +18,6 @@ RenderSettings& RenderSettings::current() {
     return settings;
 }
 
-void Camera::OnEnable() { RenderRegistry::Add(RenderRegistry::Get().cameras, this); }
-void Camera::OnDisable() { RenderRegistry::Remove(RenderRegistry::Get().cameras, this); }
 void MeshRenderer::OnEnable() { RenderRegistry::Add(RenderRegistry::Get().renderers, this); }
 void MeshRenderer::OnDisable() { RenderRegistry::Remove(RenderRegistry::Get().renderers, this); }
 void Light::OnEnable() { RenderRegistry::Add(RenderRegistry::Get().lights, this); }

@@ -1,20 +1,18 @@
 #pragma once
-// What the renderer draws: every enabled camera, mesh renderer, light, particle effect and
-// skid-mark set, kept by the components themselves as they are enabled and disabled (an
+// What the renderer draws: every enabled mesh renderer, light, particle effect and skid-mark
+// set, kept by the components themselves as they are enabled and disabled (an
 // engine reset disables everything, so the lists empty with it).
 #include <algorithm>
 #include <vector>
 
 namespace crumple {
 
-class Camera;
 class MeshRenderer;
 class Light;
 class ParticleEffect;
 class SkidMarks;
 
 struct RenderRegistry {
-    std::vector<Camera*> cameras;
     std::vector<MeshRenderer*> renderers;
     std::vector<Light*> lights;
     std::vector<ParticleEffect*> effects;

@@ -104,7 +104,8 @@ void GlRenderBackend::RenderFrame(float deltaSeconds) {
         float scale = Quality::renderScale();
         int sw = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
         int sh = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
-        FrameView view = FrameView::Build(*camera, static_cast<float>(width) / static_cast<float>(height));
+        camera->aspect = static_cast<float>(width) / static_cast<float>(height);
+        FrameView view = FrameView::Build(*camera, camera->aspect);
         RenderView(view, p.scene, p.frame, sw, sh);
         stats_.sceneWidth = sw;
         stats_.sceneHeight = sh;

@@ -102,7 +102,7 @@ void main() {
         float ndl = dot(n, uToSun);
         float diffuse = clamp((ndl + 0.3) / 1.3, 0.0, 1.0);
         float lit = ndl > 0.0 ? Shadow(n) : 0.0;
-        float sunLight = diffuse * mix(0.35, 1.0, lit);
+        float sunLight = diffuse * mix(0.2, 1.0, lit);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 light = Linear(uSunColor) * sunLight + Linear(ambient);
 
