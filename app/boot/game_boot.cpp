@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
+#include "app/automation/script_runner.h"
 #include "build_info.h"
 #include "game/scenes/scene_catalog.h"
 #include "platform/assets.h"
@@ -15,13 +17,19 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "runtime/audio/audio_system.h"
 #include "runtime/core/device_settings.h"
 #include "runtime/core/engine_loop.h"
+#include "runtime/input/help_overlay.h"
+#include "runtime/input/input_system.h"
 #include "runtime/render/graphics.h"
+#include "runtime/render/ui_layer.h"
 #include "runtime/services/file_remote_config.h"
 #include "runtime/services/json_localization.h"
 #include "runtime/services/jsonl_analytics.h"
 #include "runtime/services/local_ads.h"
+#include "runtime/ui/ui_draw.h"
+#include "runtime/ui/ui_system.h"
 #include "runtime/services/local_game_services.h"
 
 namespace crumple {
@@ -56,6 +64,7 @@ GameBoot::~GameBoot() {
     Services::SetAds(nullptr);
     Services::SetLocalization(nullptr);
     GameServices::Set(nullptr);
+    AudioSystem::Shutdown();
     PrefsStore::Close();
     Log::SetFile("");
 }
@@ -98,8 +107,23 @@ void GameBoot::Start() {
     b.gameServices = std::make_unique<LocalGameServices>(LocalGameServices::AccountFolder(dataDir_));
     GameServices::Set(b.gameServices.get());
 
+    InstallPlaySystems();
     SceneCatalog::RegisterAll();
     SceneManager::LoadScene("Loading");
+}
+
+void GameBoot::InstallPlaySystems() {
+    InputSystem::Install();
+    UiSystem::Install();
+    // Headless runs have no sound device; the mixer still keeps time so music moves on.
+    AudioSystem::Install({(fs::path(options_.contentDir) / "sounds").string(), !options_.headless});
+    static bool drawHooked = false;  // interface hooks outlive the engine and this boot
+    if (!drawHooked) {
+        drawHooked = true;
+        UiLayer::AddHook(UiDraw::DrawCanvases);
+        HelpOverlay::Install();
+    }
+    if (!options_.headless) InputSystem::OpenGamepads();
 }
 
 void GameBoot::Step(double seconds) {
@@ -108,6 +132,12 @@ void GameBoot::Step(double seconds) {
 }
 
 int GameBoot::Run() {
+    std::unique_ptr<ScriptRunner> script;
+    if (!options_.script.empty()) {
+        script = std::make_unique<ScriptRunner>(LoadScriptFile(options_.script), fs::path(options_.script).filename().string(),
+                                                fs::path(dataDir_) / "screenshots", std::cout, std::cerr);
+        script->Install();
+    }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (long frame = 0; !options_.frames || frame < *options_.frames; ++frame) {
@@ -127,7 +157,9 @@ int GameBoot::Run() {
         std::this_thread::sleep_until(next);
     }
     Log::Info("stopping in scene \"" + SceneManager::GetActiveScene().name() + "\"");
-    return 0;
+    if (!script) return 0;
+    script->ReportUnfinished();
+    return script->exitCode();
 }
 
 }  // namespace crumple

@@ -16,6 +16,7 @@ struct BootOptions {
     std::uint32_t seed = 0;        // 0: from the clock
     std::string logLevel = "info";
     std::string language;          // empty: from the environment
+    std::string script;            // an automation script to run (see docs/automation.md)
 };
 
 class GameBoot {
@@ -27,7 +28,9 @@ public:
 
     // Opens everything and loads the "Loading" scene.
     void Start();
-    // Runs frames until the frame limit or a quit request; returns the process exit code.
+    // Runs frames until the frame limit or a quit request; returns the process exit code
+    // (with a script: 0 when it ran through, 1 when a line failed or it never finished).
+    // Throws ScriptError for a script that cannot be read or parsed.
     int Run();
     // One frame with the given length (tests, headless runs).
     void Step(double seconds);
@@ -37,6 +40,8 @@ public:
 
 private:
     struct Backends;
+    // Input, widgets, tweens and sound, put in the frame loop.
+    void InstallPlaySystems();
     BootOptions options_;
     std::string dataDir_;
     std::unique_ptr<Backends> backends_;

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/automation/script_runner.h"
 #include "app/boot/game_boot.h"
 #include "build_info.h"
 #include "platform/log.h"
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot,
                    "Write a PNG of the last frame to FILE before exiting (needs the window; use with --frames)")
         ->excludes("--headless");
+    cli.add_option("--script", options.script,
+                   "Run an automation script (one command a line; see docs/automation.md); exit 0 when it "
+                   "runs through, 1 when a line fails, 2 when it cannot be read")
+        ->check(CLI::ExistingFile);
     cli.add_option("--lang", options.language,
                    "Language code, e.g. en or ru (default: from LANGUAGE, LC_ALL, LC_MESSAGES, LANG)");
     try {
@@ -48,6 +53,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.script.empty()) {
+        try {
+            crumple::LoadScriptFile(options.script);  // a malformed script fails before the game starts
+        } catch (const crumple::ScriptError& e) {
+            std::cerr << "crumple: " << options.script << ": " << e.what() << '\n';
+            return 2;
+        }
+    }
     try {
         crumple::GameBoot game(options);
         game.Start();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/render/screen.h"
+#include "platform/vehicle/vehicle_registry.h"
 #include "runtime/core/engine_loop.h"
 #include "runtime/render/window_events.h"
 #include "runtime/input/input_system.h"
@@ -157,6 +158,11 @@ void InputSystem::Install() {
     if (s.hooked) return;
     s.hooked = true;
     Engine::hooks().input.insert(Engine::hooks().input.begin(), BeginFrame);
+    // The player's car reads its controls in the physics steps that follow.
+    Engine::hooks().input.push_back([] {
+        DriveControls d = DriveInput::Current();
+        VehicleRegistry::PlayerInput() = VehicleInput{d.throttle, d.brake, d.steer, d.nitro, d.handbrake};
+    });
     Engine::hooks().reset.push_back([] { S() = State{}; });
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+// The automation language: one command a line, read whole before the game starts, so a
+// malformed script fails before anything runs. See docs/automation.md.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/drive_input.h"
+
+namespace crumple {
+
+struct ScriptCommand {
+    enum class Kind {
+        Press, Hold, Wait, WaitScene, WaitActive, WaitText,
+        ExpectScene, ExpectActive, ExpectText, ExpectPref, SetPref,
+        Log, Screenshot, Quit,
+    };
+    Kind kind = Kind::Log;
+    int line = 0;
+    std::string source;     // the line as written, for messages
+    std::string path;       // object path, scene name, pref key or file
+    std::string text;       // expected text or value, log text
+    std::string prefType;   // set-pref: int, float or string
+    bool active = true;     // expect-active
+    DriveControls controls; // hold
+    double seconds = 0;     // hold, wait; timeout of the wait-* commands
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(int line, const std::string& message)
+        : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+class Script {
+public:
+    static constexpr double kDefaultTimeout = 30;
+
+    // Throws ScriptError naming the first malformed line.
+    static std::vector<ScriptCommand> Parse(std::string_view source);
+    // Words of a line: blanks separate, double quotes group ("a b", with \" and \\), and a
+    // word starting with # begins a comment. Throws on an unterminated quote.
+    static std::vector<std::string> Words(std::string_view line, int lineNumber);
+};
+
+}  // namespace crumple

@@ -1,0 +1,221 @@
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "app/automation/script.h"
+
+namespace crumple {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+const std::map<std::string, Kind, std::less<>>& Verbs() {
+    static const std::map<std::string, Kind, std::less<>> verbs = {
+        {"press", Kind::Press},           {"hold", Kind::Hold},
+        {"wait", Kind::Wait},             {"wait-scene", Kind::WaitScene},
+        {"wait-active", Kind::WaitActive}, {"wait-text", Kind::WaitText},
+        {"expect-scene", Kind::ExpectScene}, {"expect-active", Kind::ExpectActive},
+        {"expect-text", Kind::ExpectText}, {"expect-pref", Kind::ExpectPref},
+        {"set-pref", Kind::SetPref},      {"log", Kind::Log},
+        {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
+    };
+    return verbs;
+}
+
+std::string VerbList() {
+    std::string out;
+    for (const auto& [name, kind] : Verbs()) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+double Seconds(const std::string& word, int line, const char* what) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < 0) {
+        throw ScriptError(line, std::string(what) + " must be a number of seconds (0 or more), not \"" + word + "\"");
+    }
+    return value;
+}
+
+DriveControls Controls(const std::string& word, int line) {
+    DriveControls c;
+    std::size_t start = 0;
+    while (start <= word.size()) {
+        std::size_t plus = word.find('+', start);
+        std::string name = word.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+        if (name == "throttle") c.throttle = 1;
+        else if (name == "brake") c.brake = 1;
+        else if (name == "left") c.steer -= 1;
+        else if (name == "right") c.steer += 1;
+        else if (name == "nitro") c.nitro = true;
+        else if (name == "handbrake") c.handbrake = true;
+        else throw ScriptError(line, "unknown control \"" + name + "\" (throttle, brake, left, right, nitro, handbrake, joined by +)");
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    return c;
+}
+
+void CheckValue(const std::string& type, const std::string& value, int line) {
+    if (type == "string") return;
+    const char* end = value.data() + value.size();
+    if (type == "int") {
+        long long v = 0;
+        auto [p, ec] = std::from_chars(value.data(), end, v);
+        if (ec != std::errc() || p != end || v < INT32_MIN || v > INT32_MAX) {
+            throw ScriptError(line, "\"" + value + "\" is not a 32-bit integer");
+        }
+        return;
+    }
+    if (type == "float") {
+        float v = 0;
+        auto [p, ec] = std::from_chars(value.data(), end, v);
+        if (ec != std::errc() || p != end || !std::isfinite(v)) throw ScriptError(line, "\"" + value + "\" is not a number");
+        return;
+    }
+    throw ScriptError(line, "set-pref type must be int, float or string, not \"" + type + "\"");
+}
+
+// The arguments a command takes: `required` words, then up to `optional` more.
+void Count(const std::vector<std::string>& w, std::size_t required, std::size_t optional, int line, const char* usage) {
+    std::size_t args = w.size() - 1;
+    if (args < required || args > required + optional) throw ScriptError(line, std::string("usage: ") + usage);
+}
+
+ScriptCommand Command(const std::vector<std::string>& w, std::string_view raw, int line) {
+    auto verb = Verbs().find(w[0]);
+    if (verb == Verbs().end()) throw ScriptError(line, "unknown command \"" + w[0] + "\" (commands: " + VerbList() + ")");
+    ScriptCommand c;
+    c.kind = verb->second;
+    c.line = line;
+    c.source = std::string(raw);
+    c.seconds = Script::kDefaultTimeout;
+    switch (c.kind) {
+        case Kind::Press:
+            Count(w, 1, 0, line, "press PATH");
+            c.path = w[1];
+            break;
+        case Kind::Hold:
+            Count(w, 2, 0, line, "hold CONTROLS SECONDS");
+            c.controls = Controls(w[1], line);
+            c.seconds = Seconds(w[2], line, "hold time");
+            break;
+        case Kind::Wait:
+            Count(w, 1, 0, line, "wait SECONDS");
+            c.seconds = Seconds(w[1], line, "wait time");
+            break;
+        case Kind::WaitScene:
+        case Kind::WaitActive:
+            Count(w, 1, 1, line, c.kind == Kind::WaitScene ? "wait-scene NAME [TIMEOUT]" : "wait-active PATH [TIMEOUT]");
+            c.path = w[1];
+            if (w.size() > 2) c.seconds = Seconds(w[2], line, "timeout");
+            break;
+        case Kind::WaitText:
+            Count(w, 2, 1, line, "wait-text PATH TEXT [TIMEOUT]");
+            c.path = w[1];
+            c.text = w[2];
+            if (w.size() > 3) c.seconds = Seconds(w[3], line, "timeout");
+            break;
+        case Kind::ExpectScene:
+            Count(w, 1, 0, line, "expect-scene NAME");
+            c.path = w[1];
+            break;
+        case Kind::ExpectActive:
+            Count(w, 2, 0, line, "expect-active PATH true|false");
+            if (w[2] != "true" && w[2] != "false") throw ScriptError(line, "expect-active takes true or false, not \"" + w[2] + "\"");
+            c.path = w[1];
+            c.active = w[2] == "true";
+            break;
+        case Kind::ExpectText:
+            Count(w, 2, 0, line, "expect-text PATH TEXT");
+            c.path = w[1];
+            c.text = w[2];
+            break;
+        case Kind::ExpectPref:
+            Count(w, 2, 0, line, "expect-pref KEY VALUE");
+            c.path = w[1];
+            c.text = w[2];
+            break;
+        case Kind::SetPref:
+            Count(w, 3, 0, line, "set-pref KEY int|float|string VALUE");
+            c.path = w[1];
+            c.prefType = w[2];
+            c.text = w[3];
+            CheckValue(c.prefType, c.text, line);
+            break;
+        case Kind::Log: {
+            // The rest of the line as written (quotes and all), less the comment.
+            std::size_t start = raw.find("log") + 3;
+            std::string rest(raw.substr(start));
+            for (std::size_t i = 0; i < rest.size(); ++i) {
+                if (rest[i] == '#' && (i == 0 || rest[i - 1] == ' ' || rest[i - 1] == '\t')) {
+                    rest.resize(i);
+                    break;
+                }
+            }
+            auto first = rest.find_first_not_of(" \t"), last = rest.find_last_not_of(" \t\r");
+            c.text = first == std::string::npos ? "" : rest.substr(first, last - first + 1);
+            break;
+        }
+        case Kind::Screenshot:
+            Count(w, 1, 0, line, "screenshot FILE");
+            c.path = w[1];
+            break;
+        case Kind::Quit:
+            Count(w, 0, 0, line, "quit");
+            break;
+    }
+    return c;
+}
+
+}  // namespace
+
+std::vector<std::string> Script::Words(std::string_view line, int lineNumber) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char ch = line[i];
+        if (ch == ' ' || ch == '\t' || ch == '\r') {
+            ++i;
+            continue;
+        }
+        if (ch == '#') break;
+        std::string word;
+        if (ch == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
+                word += c;
+            }
+            if (!closed) throw ScriptError(lineNumber, "unterminated quote");
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::vector<ScriptCommand> Script::Parse(std::string_view source) {
+    std::vector<ScriptCommand> commands;
+    int number = 0;
+    std::size_t start = 0;
+    while (start < source.size()) {
+        std::size_t end = source.find('\n', start);
+        std::string_view line = source.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? source.size() : end + 1;
+        ++number;
+        std::vector<std::string> words = Words(line, number);
+        if (words.empty()) continue;
+        commands.push_back(Command(words, line, number));
+    }
+    return commands;
+}
+
+}  // namespace crumple

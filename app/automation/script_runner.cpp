@@ -1,0 +1,239 @@
+#include "app/automation/script_runner.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/automation/script_checks.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/render/screen_capture.h"
+#include "platform/ui.h"
+#include "runtime/core/engine_loop.h"
+
+namespace crumple {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+std::string ActiveScene() { return SceneManager::GetActiveScene().name(); }
+
+std::optional<std::string> ShownText(const std::string& path) {
+    GameObject* go = GameObject::FindByPath(path);
+    Text* text = go ? TextOf(*go) : nullptr;
+    if (!text) return std::nullopt;
+    return text->text;
+}
+
+// What a wait-* command is waiting for, and what is there instead.
+bool Reached(const ScriptCommand& c, std::string& found) {
+    switch (c.kind) {
+        case Kind::WaitScene:
+            found = "scene " + Quote(ActiveScene());
+            return ActiveScene() == c.path;
+        case Kind::WaitActive: {
+            GameObject* go = GameObject::FindByPath(c.path);
+            found = !go ? "no such object" : go->activeInHierarchy() ? "active" : "inactive";
+            return go && go->activeInHierarchy();
+        }
+        case Kind::WaitText: {
+            auto text = ShownText(c.path);
+            found = text ? "text " + Quote(*text) : "no text at that path";
+            return text && *text == c.text;
+        }
+        default: return true;
+    }
+}
+
+// Screenshots stay inside their folder: a relative name with no way up.
+std::optional<std::filesystem::path> SafeScreenshotPath(const std::filesystem::path& dir, const std::string& name) {
+    std::filesystem::path p(name);
+    if (p.empty() || p.is_absolute() || p.has_root_name()) return std::nullopt;
+    for (const auto& part : p) {
+        if (part == "..") return std::nullopt;
+    }
+    if (p.extension() != ".png") p += ".png";
+    return dir / p;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string scriptName, std::filesystem::path screenshotDir,
+                           std::ostream& out, std::ostream& err)
+    : commands_(std::move(commands)), scriptName_(std::move(scriptName)), screenshotDir_(std::move(screenshotDir)),
+      out_(out), err_(err) {}
+
+void ScriptRunner::Install() {
+    Engine::hooks().input.push_back([this] { Step(); });
+}
+
+void ScriptRunner::Step() {
+    while (!finished_) {
+        if (next_ >= commands_.size()) {
+            out_ << scriptName_ << ": done, " << commands_.size() << " commands" << std::endl;
+            Finish(0);
+            return;
+        }
+        const ScriptCommand& c = commands_[next_];
+        if (!Run(c)) return;
+        waiting_.reset();
+        ++next_;
+    }
+}
+
+bool ScriptRunner::Run(const ScriptCommand& c) {
+    switch (c.kind) {
+        case Kind::Press: Press(c); return true;
+        case Kind::Hold: case Kind::Wait: case Kind::WaitScene: case Kind::WaitActive: case Kind::WaitText:
+            return RunWait(c);
+        case Kind::ExpectScene:
+            if (ActiveScene() != c.path) Fail(c, "the scene is " + Quote(ActiveScene()));
+            else Say(c, "scene is " + Quote(c.path));
+            return true;
+        case Kind::ExpectActive: ExpectActive(c); return true;
+        case Kind::ExpectText: ExpectText(c); return true;
+        case Kind::ExpectPref: ExpectPref(c); return true;
+        case Kind::SetPref: SetPref(c); return true;
+        case Kind::Log: out_ << scriptName_ << ":" << c.line << ": " << c.text << std::endl; return true;
+        case Kind::Screenshot: Screenshot(c); return true;
+        case Kind::Quit:
+            Say(c, "quit");
+            Finish(0);
+            return true;
+    }
+    return true;
+}
+
+bool ScriptRunner::RunWait(const ScriptCommand& c) {
+    double real = Time::realtimeSinceStartup(), game = Time::time();
+    if (!waiting_) {
+        waiting_ = Waiting{real, game};
+        if (c.kind == Kind::Hold) DriveInput::SetScripted(c.controls);
+    }
+    double waited = real - waiting_->startReal;
+    if (c.kind == Kind::Hold) {
+        if (game - waiting_->startGame + 1e-6 >= c.seconds) {
+            DriveInput::ClearScripted();
+            Say(c, "held for " + std::to_string(c.seconds).substr(0, 5) + " s of game time");
+            return true;
+        }
+        // A paused game never lets a hold end; give up after the usual timeout on top.
+        if (waited > c.seconds + Script::kDefaultTimeout) {
+            DriveInput::ClearScripted();
+            Fail(c, "game time stood still (paused?) for " + std::to_string(static_cast<int>(waited)) + " s");
+            return true;
+        }
+        return false;
+    }
+    if (c.kind == Kind::Wait) {
+        if (waited + 1e-6 < c.seconds) return false;
+        Say(c, "waited");
+        return true;
+    }
+    std::string found;
+    if (Reached(c, found)) {
+        Say(c, "after " + std::to_string(waited).substr(0, 5) + " s");
+        return true;
+    }
+    if (waited < c.seconds) return false;
+    Fail(c, "timed out after " + std::to_string(static_cast<int>(c.seconds)) + " s; found " + found);
+    return true;
+}
+
+void ScriptRunner::Press(const ScriptCommand& c) {
+    GameObject* go = GameObject::FindByPath(c.path);
+    if (!go) return Fail(c, "no object at that path");
+    if (!go->activeInHierarchy()) return Fail(c, "the object is inactive");
+    if (Button* button = go->GetComponent<Button>()) {
+        if (!button->interactable) return Fail(c, "the button is not interactable");
+        if (!button->Press()) return Fail(c, "the button did not take the press");
+        return Say(c, "pressed");
+    }
+    if (Toggle* toggle = go->GetComponent<Toggle>()) {
+        if (!toggle->interactable) return Fail(c, "the toggle is not interactable");
+        toggle->Press();
+        return Say(c, std::string("toggled ") + (toggle->isOn() ? "on" : "off"));
+    }
+    Fail(c, "the object has no button or toggle");
+}
+
+void ScriptRunner::ExpectActive(const ScriptCommand& c) {
+    GameObject* go = GameObject::FindByPath(c.path);
+    if (!go) return Fail(c, "no object at that path");
+    bool active = go->activeInHierarchy();
+    if (active != c.active) return Fail(c, std::string("the object is ") + (active ? "active" : "inactive"));
+    Say(c, active ? "active" : "inactive");
+}
+
+void ScriptRunner::ExpectText(const ScriptCommand& c) {
+    auto text = ShownText(c.path);
+    if (!text) return Fail(c, GameObject::FindByPath(c.path) ? "the object shows no text" : "no object at that path");
+    if (*text != c.text) return Fail(c, "found " + Quote(*text));
+    Say(c, "text is " + Quote(c.text));
+}
+
+void ScriptRunner::ExpectPref(const ScriptCommand& c) {
+    auto stored = StoredPrefText(c.path);
+    if (!stored) return Fail(c, "nothing is stored under that key");
+    if (!PrefMatches(c.path, *stored, c.text)) return Fail(c, "found " + Quote(*stored));
+    Say(c, "stored " + Quote(*stored));
+}
+
+void ScriptRunner::SetPref(const ScriptCommand& c) {
+    if (c.prefType == "int") PrefsStore::SetInt(c.path, std::stoi(c.text));
+    else if (c.prefType == "float") PrefsStore::SetFloat(c.path, std::stof(c.text));
+    else PrefsStore::SetString(c.path, c.text);
+    Say(c, "stored");
+}
+
+void ScriptRunner::Screenshot(const ScriptCommand& c) {
+    auto path = SafeScreenshotPath(screenshotDir_, c.path);
+    if (!path) return Fail(c, "screenshot names must be relative and stay in " + screenshotDir_.string());
+    std::error_code ec;
+    std::filesystem::create_directories(path->parent_path(), ec);
+    std::string error;
+    // A run without a picture (headless) still goes on: the script is the same in both.
+    if (!ScreenCapture::CaptureToFile(path->string(), &error)) return Say(c, "no screenshot: " + error);
+    Say(c, "saved " + path->string());
+}
+
+void ScriptRunner::Say(const ScriptCommand& c, const std::string& what) {
+    out_ << scriptName_ << ":" << c.line << ": " << c.source.substr(c.source.find_first_not_of(" \t")) << " -> " << what
+         << std::endl;
+}
+
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) {
+    err_ << scriptName_ << ":" << c.line << ": failed: " << c.source.substr(c.source.find_first_not_of(" \t")) << ": "
+         << what << std::endl;
+    Finish(1);
+}
+
+void ScriptRunner::Finish(int code) {
+    if (finished_) return;
+    finished_ = true;
+    exitCode_ = code;
+    DriveInput::ClearScripted();
+    Application::Quit();
+}
+
+void ScriptRunner::ReportUnfinished() {
+    if (finished_) return;
+    int line = next_ < commands_.size() ? commands_[next_].line : 0;
+    err_ << scriptName_ << ":" << line << ": failed: the run ended before the script did" << std::endl;
+    finished_ = true;
+    exitCode_ = 1;
+}
+
+std::vector<ScriptCommand> LoadScriptFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError(0, "cannot read " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Script::Parse(text.str());
+}
+
+}  // namespace crumple

@@ -1,0 +1,65 @@
+#pragma once
+// Runs a parsed script inside the game's frame loop: at the start of each frame it carries
+// out commands until one has to wait (hold, wait, wait-*). Each command reports what it did
+// on the output stream; the first failure ends the run with exit code 1 and a message on
+// the error stream naming the line. When the script ends (or says quit) the game is asked
+// to quit.
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/automation/script.h"
+
+namespace crumple {
+
+class ScriptRunner {
+public:
+    // Screenshots go below screenshotDir (relative names only).
+    ScriptRunner(std::vector<ScriptCommand> commands, std::string scriptName, std::filesystem::path screenshotDir,
+                 std::ostream& out, std::ostream& err);
+
+    // Hooks the runner into the frame loop (after the input state is read).
+    void Install();
+    // One frame's worth of commands; the frame hook calls it.
+    void Step();
+
+    bool finished() const { return finished_; }
+    int exitCode() const { return exitCode_; }
+    // The run ended before the script did (a frame limit, a window closed).
+    void ReportUnfinished();
+
+private:
+    struct Waiting {
+        double startReal = 0;
+        double startGame = 0;
+    };
+    // True when the command is done; false to be asked again next frame.
+    bool Run(const ScriptCommand& c);
+    bool RunWait(const ScriptCommand& c);
+    void Press(const ScriptCommand& c);
+    void ExpectActive(const ScriptCommand& c);
+    void ExpectText(const ScriptCommand& c);
+    void ExpectPref(const ScriptCommand& c);
+    void SetPref(const ScriptCommand& c);
+    void Screenshot(const ScriptCommand& c);
+    void Say(const ScriptCommand& c, const std::string& what);
+    void Fail(const ScriptCommand& c, const std::string& what);
+    void Finish(int code);
+
+    std::vector<ScriptCommand> commands_;
+    std::string scriptName_;
+    std::filesystem::path screenshotDir_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::size_t next_ = 0;
+    std::optional<Waiting> waiting_;
+    bool finished_ = false;
+    int exitCode_ = 0;
+};
+
+// Reads and parses a script file; throws ScriptError (line 0 for an unreadable file).
+std::vector<ScriptCommand> LoadScriptFile(const std::string& path);
+
+}  // namespace crumple
