@@ -3,6 +3,7 @@
 // and one entry per car. Plain data; it is stored as one binary object graph (nrbf_writer.h).
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace crumple {

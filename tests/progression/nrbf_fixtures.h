@@ -26,17 +26,17 @@ inline Bytes ReadFixture(const std::string& name) {
 }
 
 // "06 03 00 00 00" -> bytes; text in quotes is taken as its UTF-8 bytes: "'L04' 01".
-inline Bytes Hex(const std::string& spec) {
+inline Bytes Hex(const std::string& pattern) {
     Bytes bytes;
-    for (std::size_t i = 0; i < spec.size();) {
-        if (spec[i] == ' ') {
+    for (std::size_t i = 0; i < pattern.size();) {
+        if (pattern[i] == ' ') {
             ++i;
-        } else if (spec[i] == '\'') {
-            std::size_t end = spec.find('\'', i + 1);
-            bytes.insert(bytes.end(), spec.begin() + i + 1, spec.begin() + end);
+        } else if (pattern[i] == '\'') {
+            std::size_t end = pattern.find('\'', i + 1);
+            bytes.insert(bytes.end(), pattern.begin() + i + 1, pattern.begin() + end);
             i = end + 1;
         } else {
-            bytes.push_back(static_cast<std::uint8_t>(std::stoi(spec.substr(i, 2), nullptr, 16)));
+            bytes.push_back(static_cast<std::uint8_t>(std::stoi(pattern.substr(i, 2), nullptr, 16)));
             i += 2;
         }
     }
