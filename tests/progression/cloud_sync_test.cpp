@@ -7,6 +7,10 @@
 #include "platform/base64.h"
 #include "platform/prefs.h"
 #include "tests/progression/game_data_fixture.h"
+#include "tests/support/game_run.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace crumple {
 namespace {
@@ -219,6 +223,33 @@ TEST_F(CloudSync, EverySaveToTheCloudOpensAnewAndWritesTheRecordOfThatMoment) {
     ASSERT_EQ(cloud.commits.size(), 2u);
     EXPECT_FLOAT_EQ(LastCommitted().Money, 20);
     EXPECT_EQ(cloud.opened, (std::vector<std::string>{"TVX", "TVX"})) << "one open per write";
+}
+
+// The whole game on two devices that share the local account's folder.
+TEST(CloudAccount, ANewDeviceTakesOverTheAccountsProgressAndItsAchievements) {
+    test::TempDir dir;
+    std::string firstDevice = dir.file("first");
+    std::string secondDevice = dir.file("second");
+    {
+        test::GameRun run(firstDevice, {.language = "ru", .headless = true});
+        ASSERT_TRUE(run.RunUntilScene("NEWFREEMODE"));
+        GameData::setMoney(4000);
+        GameData::setTotalExp(2001);  // level 2
+        GameData::UnlockCar("Camaro");
+        GameData::Save(true);
+        run.Frames(5);
+    }
+    std::filesystem::create_directories(secondDevice);
+    std::filesystem::copy(firstDevice + "/saved_games", secondDevice + "/saved_games",
+                          std::filesystem::copy_options::recursive);
+    test::GameRun run(secondDevice, {.language = "ru", .headless = true});
+    ASSERT_TRUE(run.RunUntilScene("NEWFREEMODE"));
+    EXPECT_FLOAT_EQ(GameData::TotalMoney(), 4000);
+    EXPECT_TRUE(GameData::IsCarOpened("Camaro"));
+    EXPECT_EQ(GameData::PlayerCar(), "L04");
+    std::ifstream achievements(secondDevice + "/saved_games/achievements.txt");
+    std::string unlocked(std::istreambuf_iterator<char>(achievements), {});
+    EXPECT_EQ(unlocked, "FirstSteps\nFirstPurchase\n");
 }
 
 }  // namespace

@@ -154,14 +154,14 @@ TEST(GameDataRestart, TheRecordSurvivesARestartOfTheGame) {
     std::string data = dir.file("data");
     SavedValues played = PlayedRecord();
     {
-        test::GameRun first(data, {.language = "ru"});
+        test::GameRun first(data, {.language = "ru", .headless = true});
         ASSERT_TRUE(first.RunUntilScene("NEWFREEMODE"));
         EXPECT_EQ(GameData::Instance->savedValues, SavedValues()) << "a new player";
         GameData::Instance->savedValues = played;
         GameData::Save(false);
     }
     {
-        test::GameRun second(data, {.language = "ru"});
+        test::GameRun second(data, {.language = "ru", .headless = true});
         ASSERT_TRUE(second.RunUntilScene("NEWFREEMODE"));
         EXPECT_EQ(GameData::Instance->savedValues, played);
         EXPECT_TRUE(GameData::IsCarOpened("Veyron"));
@@ -169,7 +169,7 @@ TEST(GameDataRestart, TheRecordSurvivesARestartOfTheGame) {
         GameData::Save(true);
         second.Frames(5);
     }
-    test::GameRun third(data, {.language = "ru"});
+    test::GameRun third(data, {.language = "ru", .headless = true});
     ASSERT_TRUE(third.RunUntilScene("NEWFREEMODE"));
     EXPECT_TRUE(GameData::IsCarOpened("Golf"));
     EXPECT_TRUE(std::filesystem::exists(data + "/saved_games/TVX.savedgame"));
