@@ -63,7 +63,7 @@ std::shared_ptr<Texture> ProceduralTextures::ScratchMask(int stage, int size, st
             float angle = rng.Next() * 6.2831853f;
             float length = (0.05f + 0.12f * k * rng.Next()) * s;
             Vector2 b = a + Vector2{std::cos(angle), std::sin(angle)} * length;
-            Stroke(*t, a, b, 0.6f + 0.5f * rng.Next() * k, 0.6f + 0.4f * rng.Next());
+            Stroke(*t, a, b, 1.2f + 1.0f * rng.Next() * static_cast<float>(k), 0.7f + 0.3f * rng.Next());
         }
     }
     t->Apply();

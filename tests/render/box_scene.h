@@ -2,6 +2,7 @@
 // A small scene for render tests and the render benchmark: a checkered ground, a sun, a
 // chase-style camera and box "cars" (a painted body, a cabin, four dark wheels, two
 // headlights) in a row along x.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,25 @@ inline BoxScene BuildBoxScene(int carCount) {
     scene.camera->transform().LookAt({0, 0.7f, 0});
     scene.camera->AddComponent<Camera>()->fieldOfView = 50;
     return scene;
+}
+
+struct PixelRect {
+    int x0, y0, x1, y1;  // top-left origin, x1 and y1 exclusive
+};
+
+// Where a car's body appears in a width x height picture of the scene's camera.
+inline PixelRect BodyOnScreen(const BoxScene& scene, const BoxCar& car, int width, int height) {
+    Bounds b = car.body->GetComponent<MeshRenderer>()->bounds();
+    const Camera& camera = *scene.camera->GetComponent<Camera>();
+    PixelRect r{width, height, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        Vector3 corner{i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y, i & 4 ? b.max().z : b.min().z};
+        Vector3 v = camera.WorldToViewportPoint(corner);
+        int x = static_cast<int>(v.x * static_cast<float>(width));
+        int y = height - static_cast<int>(v.y * static_cast<float>(height));
+        r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x + 1), std::max(r.y1, y + 1)};
+    }
+    return {std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, width), std::min(r.y1, height)};
 }
 
 }  // namespace crumple::test
