@@ -58,13 +58,13 @@ GameBoot::GameBoot(BootOptions options) : options_(std::move(options)), backends
 
 GameBoot::~GameBoot() {
     Engine::Reset();
+    AudioSystem::Shutdown();  // before the window: SDL goes down in the order it came up
     Graphics::Close();
     Services::SetRemoteConfig(nullptr);
     Services::SetAnalytics(nullptr);
     Services::SetAds(nullptr);
     Services::SetLocalization(nullptr);
     GameServices::Set(nullptr);
-    AudioSystem::Shutdown();
     PrefsStore::Close();
     Log::SetFile("");
 }

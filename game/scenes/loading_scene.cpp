@@ -22,31 +22,48 @@ void BuildLoader() {
     // The loader's own canvas is not tagged "canvas": a scene change hides the tagged ones,
     // and the loading panel has to stay on screen through it.
     GameObject* canvas = GameObject::Create("LoaderCanvas", &root->transform());
+    AddCanvas(*canvas, 100);  // above every scene's canvas
 
     GameObject* panel = GameObject::Create("LoadPanel", &canvas->transform());
+    StretchRect(*panel);
     AddImage(*panel, Color(0.12f, 0.14f, 0.18f));
-    AddLabel(*GameObject::Create("LoadingText", &panel->transform()), words.Get("loading"));
+    GameObject* loadingText = GameObject::Create("LoadingText", &panel->transform());
+    PlaceRect(*loadingText, {0.5f, 0.5f}, {0, 40}, {600, 60});
+    AddLabel(*loadingText, words.Get("loading"), 36);
     GameObject* bar = GameObject::Create("LoadBar", &panel->transform());
+    PlaceRect(*bar, {0.5f, 0.5f}, {0, -40}, {600, 24});
     Image* fill = AddImage(*bar, Color(1.0f, 0.62f, 0.1f));
     fill->fillAmount = 0;
     panel->SetActive(false);
 
     GameObject* consent = GameObject::Create("AgeConsentPopup", &canvas->transform());
+    StretchRect(*consent);
     AddImage(*consent, Color(0, 0, 0, 0.8f));
-    AddLabel(*GameObject::Create("Title", &consent->transform()), words.Get("consent_title"));
-    AddLabel(*GameObject::Create("Text", &consent->transform()), words.Get("consent_text"));
+    GameObject* consentTitle = GameObject::Create("Title", &consent->transform());
+    PlaceRect(*consentTitle, {0.5f, 0.5f}, {0, 160}, {900, 60});
+    AddLabel(*consentTitle, words.Get("consent_title"), 40);
+    GameObject* consentText = GameObject::Create("Text", &consent->transform());
+    PlaceRect(*consentText, {0.5f, 0.5f}, {0, 20}, {900, 200});
+    AddLabel(*consentText, words.Get("consent_text"))->wrap = true;
     Ref<SceneLoader> loaderRef(loader);
-    AddButton(*GameObject::Create("AcceptButton", &consent->transform()), words.Get("consent_accept"), [loaderRef] {
+    GameObject* accept = GameObject::Create("AcceptButton", &consent->transform());
+    PlaceRect(*accept, {0.5f, 0.5f}, {0, -160}, {320, 80});
+    AddButton(*accept, words.Get("consent_accept"), [loaderRef] {
         if (loaderRef) loaderRef->SetAgeConsentAndContinue();
     });
     consent->SetActive(false);
 
     GameObject* offline = GameObject::Create("NoInternetPopup", &canvas->transform());
+    StretchRect(*offline);
     AddImage(*offline, Color(0, 0, 0, 0.8f));
-    AddLabel(*GameObject::Create("Text", &offline->transform()), words.Get("no_internet"));
+    GameObject* offlineText = GameObject::Create("Text", &offline->transform());
+    PlaceRect(*offlineText, {0.5f, 0.5f}, {0, 60}, {900, 100});
+    AddLabel(*offlineText, words.Get("no_internet"), 32);
     NoInternetPopup* popup = offline->AddComponent<NoInternetPopup>();
     Ref<NoInternetPopup> popupRef(popup);
-    AddButton(*GameObject::Create("ReconnectButton", &offline->transform()), words.Get("reconnect"), [popupRef] {
+    GameObject* reconnect = GameObject::Create("ReconnectButton", &offline->transform());
+    PlaceRect(*reconnect, {0.5f, 0.5f}, {0, -80}, {320, 80});
+    AddButton(*reconnect, words.Get("reconnect"), [popupRef] {
         if (popupRef) popupRef->Reconnect();
     });
     offline->SetActive(false);

@@ -3,6 +3,7 @@
 #include "game/scenes/garage_scene.h"
 #include "game/scenes/loading_scene.h"
 #include "game/scenes/placeholder_scene.h"
+#include "game/scenes/test_track_scene.h"
 #include "platform/engine.h"
 
 namespace crumple {
@@ -13,7 +14,7 @@ const std::vector<std::string>& SceneCatalog::Names() {
         "CRASHARENA1",    "City",            "DerbyAirport",     "DerbyBombsAway",
         "DerbyDesert",    "DerbyDockyard",   "DerbyDockyard2",   "DerbyDockyard3",
         "DerbyHummers",   "DerbyIndustrial", "DerbyIndustrial2", "DerbyStadium",
-        "DerbyStadium2",  "DerbyWhirlpool",  "DerbyWhirlpool2",
+        "DerbyStadium2",  "DerbyWhirlpool",  "DerbyWhirlpool2", "TestTrack",
     };
     return names;
 }
@@ -27,6 +28,8 @@ void SceneCatalog::RegisterAll() {
             builder = BuildLoadingScene;
         } else if (name == "Garage") {
             builder = BuildGarageScene;
+        } else if (name == "TestTrack") {
+            builder = BuildTestTrackScene;
         } else {
             builder = [name](ScenePlan& plan) { BuildPlaceholderScene(name, plan); };
         }

@@ -8,8 +8,16 @@
 
 namespace crumple {
 
+// Makes the object the root of a canvas (drawn above canvases of a lower sorting order).
+Canvas* AddCanvas(GameObject& go, int sortingOrder = 0);
+// A fixed size at a point of the parent: anchor and pivot at that point, offset from it.
+RectTransform* PlaceRect(GameObject& go, Vector2 anchor, Vector2 offset, Vector2 size);
+// Fills the parent, less an inset on every side.
+RectTransform* StretchRect(GameObject& go, float inset = 0);
+
 Image* AddImage(GameObject& go, Color color);
 Text* AddLabel(GameObject& go, std::string text, float size = 24);
+// An orange button with a centred dark label on a child object named "Label".
 Button* AddButton(GameObject& go, std::string label, std::function<void()> onClick);
 
 }  // namespace crumple

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/services.h"
+#include "platform/tween.h"
 
 namespace crumple {
 namespace {
@@ -24,8 +25,6 @@ constexpr std::string_view kServiceWaitLimitKey = "LoadingServiceTimeLimit";
 bool SpeaksRussianFamily(const std::string& language) {
     return language == "ru" || language == "uk" || language == "be";
 }
-
-float EaseOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
 
 }  // namespace
 
@@ -230,11 +229,13 @@ Routine SceneLoader::AsyncLoadByName() {
 void SceneLoader::ShowLoadingScreen(bool withAnim) {
     if (LoadPanel) {
         LoadPanel->SetActive(true);
-        StopCoroutine(slide_);
+        slide_.Kill();
+        RectTransform* rt = PanelRect();
         if (withAnim) {
-            slide_ = StartCoroutine(SlidePanel(-1300, 0, 0.25f));
+            rt->anchoredPosition.x = -1300;
+            slide_ = Tweens::AnchorPosX(*rt, 0, 0.25f).SetUpdate(true);
         } else {
-            LoadPanel->transform().localPosition.x = 0;
+            rt->anchoredPosition.x = 0;
         }
     }
     StartFakeProgress();
@@ -245,27 +246,20 @@ void SceneLoader::HideLoadingScreen() {
         StopFakeProgress();
         return;
     }
-    LoadPanel->transform().localPosition.x = 0;
-    StopCoroutine(slide_);
-    slide_ = StartCoroutine(HidePanel());
+    slide_.Kill();
+    RectTransform* rt = PanelRect();
+    rt->anchoredPosition.x = 0;
+    Ref<SceneLoader> self(this);
+    slide_ = Tweens::AnchorPosX(*rt, 1250, 0.25f).SetDelay(0.5f).SetUpdate(true).OnComplete([self] {
+        if (!self) return;
+        if (self->LoadPanel) self->LoadPanel->SetActive(false);
+        self->StopFakeProgress();
+    });
 }
 
-Routine SceneLoader::HidePanel() {
-    co_await RealSeconds(0.5f);
-    co_await SlidePanel(0, 1250, 0.25f);
-    if (LoadPanel) LoadPanel->SetActive(false);
-    StopFakeProgress();
-}
-
-Routine SceneLoader::SlidePanel(float from, float to, float seconds) {
-    double start = Time::realtimeSinceStartup();
-    for (;;) {
-        float t = static_cast<float>((Time::realtimeSinceStartup() - start) / seconds);
-        if (!LoadPanel) co_return;
-        LoadPanel->transform().localPosition.x = from + (to - from) * EaseOutQuad(Mathf::Clamp01(t));
-        if (t >= 1) co_return;
-        co_await NextFrame();
-    }
+RectTransform* SceneLoader::PanelRect() {
+    RectTransform* rt = LoadPanel->GetComponent<RectTransform>();
+    return rt ? rt : LoadPanel->AddComponent<RectTransform>();
 }
 
 void SceneLoader::StartFakeProgress() {

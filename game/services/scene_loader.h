@@ -7,6 +7,7 @@
 
 #include "game/services/loading_scene_state.h"
 #include "platform/engine.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 
 namespace crumple {
@@ -51,15 +52,14 @@ private:
     Routine WaitForServices();
     Routine AsyncLoadByName();
     Routine IncrementProgress();
-    Routine SlidePanel(float from, float to, float seconds);
-    Routine HidePanel();
+    RectTransform* PanelRect();
     bool ServicesReady() const;
     // After the wait limit, later switches stop waiting for services that never answered.
     void GiveUpWaitingAfterLimit(double waitStart);
     void LogMissingServices() const;
 
     bool servicesTimedOut_ = false;
-    RoutineHandle slide_;
+    Tween slide_;  // the panel's slide in or out
 };
 
 }  // namespace crumple

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/engine.h"
+
+namespace crumple {
+
+// The drivable test track, reached from the garage's "Test drive" button: flat ground, a
+// ramp, walls, loose crates, the player's car, the chase camera, the on-screen controls and
+// a speed readout.
+void BuildTestTrackScene(ScenePlan& plan);
+
+}  // namespace crumple
