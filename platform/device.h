@@ -26,6 +26,8 @@ public:
     static std::string deviceUniqueIdentifier();
     static std::string version();
     static bool isHeadless();
+    // Nobody is there to answer a question on screen (a headless run without a script).
+    static bool isUnattended();
     static void OpenURL(const std::string& url);
     static void Quit();
     static bool quitRequested();

@@ -79,6 +79,7 @@ void GameBoot::Start() {
 
     DeviceSettings& device = TheDevice();
     device.headless = options_.headless;
+    device.unattended = options_.unattended;
     device.language = options_.language;
     // Every service runs embedded on this machine, so none of them is ever out of reach.
     device.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;

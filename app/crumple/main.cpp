@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A headless run without a script has nobody to answer the consent question.
+    options.unattended = options.headless && options.script.empty();
     if (!options.script.empty()) {
         try {
             crumple::LoadScriptFile(options.script);  // a malformed script fails before the game starts

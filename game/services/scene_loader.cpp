@@ -54,9 +54,9 @@ void SceneLoader::Start() {
         SetAgeConsentAndContinue();
         return;
     }
-    if (Application::isHeadless()) {
-        // Nobody can answer a popup in a headless run; whoever started it agreed for the player.
-        Log::Info("headless run: consent taken as given");
+    if (Application::isUnattended()) {
+        // Nobody can answer a popup in this run; whoever started it agreed for the player.
+        Log::Info("unattended run: consent taken as given");
         SetAgeConsentAndContinue();
         return;
     }

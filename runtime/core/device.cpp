@@ -68,6 +68,7 @@ std::string Application::deviceUniqueIdentifier() {
 
 std::string Application::version() { return CRUMPLE_VERSION; }
 bool Application::isHeadless() { return TheDevice().headless; }
+bool Application::isUnattended() { return TheDevice().unattended; }
 
 void Application::OpenURL(const std::string& url) {
     // Handed to the desktop's opener without a shell, so the address cannot run commands.

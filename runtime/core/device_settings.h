@@ -14,6 +14,7 @@ struct DeviceSettings {
     std::optional<NetworkReachability> reachability;       // empty: probe the interfaces
     std::optional<std::string> deviceId;                   // empty: /etc/machine-id
     bool headless = false;
+    bool unattended = false;
     bool quitRequested = false;
 };
 

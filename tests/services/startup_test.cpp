@@ -147,9 +147,9 @@ TEST(Startup, ACorruptStoreIsKeptAsideAndTheGameStillStarts) {
     EXPECT_EQ(kept, 1);
 }
 
-TEST(Startup, HeadlessRunsTakeConsentAsGiven) {
+TEST(Startup, UnattendedRunsTakeConsentAsGiven) {
     test::TempDir dir;
-    GameRun run(dir.file("data"), {.language = "de", .headless = true});
+    GameRun run(dir.file("data"), {.language = "de", .unattended = true});
     EXPECT_TRUE(run.RunUntilScene("NEWFREEMODE"));
     EXPECT_TRUE(GameData::ConsentAsked());
 }

@@ -12,6 +12,7 @@ GameRun::GameRun(const std::string& dataDir, RunOptions options) {
     boot.dataDir = dataDir;
     boot.contentDir = std::string(CRUMPLE_SOURCE_DIR) + "/data";
     boot.headless = options.headless;
+    boot.unattended = options.unattended;
     boot.seed = 1234;
     boot.language = options.language;
     boot.logLevel = "warning";

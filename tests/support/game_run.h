@@ -15,7 +15,8 @@ namespace crumple::test {
 
 struct RunOptions {
     std::string language = "en";
-    bool headless = false;
+    bool headless = true;      // no window or sound device
+    bool unattended = false;   // consent taken as given, as in a headless run without a script
     FileRemoteConfig::Mode remoteMode = FileRemoteConfig::Mode::Normal;
     double remoteLatency = 0;
 };
