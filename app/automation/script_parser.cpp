@@ -82,13 +82,28 @@ void Count(const std::vector<std::string>& w, std::size_t required, std::size_t 
     if (args < required || args > required + optional) throw ScriptError(line, std::string("usage: ") + usage);
 }
 
+// The line less its comment (a # that starts a word) and surrounding blanks.
+std::string WithoutComment(std::string_view raw) {
+    std::string rest(raw);
+    bool quoted = false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '"' && (i == 0 || rest[i - 1] != '\\')) quoted = !quoted;
+        if (!quoted && rest[i] == '#' && (i == 0 || rest[i - 1] == ' ' || rest[i - 1] == '\t')) {
+            rest.resize(i);
+            break;
+        }
+    }
+    auto first = rest.find_first_not_of(" \t"), last = rest.find_last_not_of(" \t\r");
+    return first == std::string::npos ? "" : rest.substr(first, last - first + 1);
+}
+
 ScriptCommand Command(const std::vector<std::string>& w, std::string_view raw, int line) {
     auto verb = Verbs().find(w[0]);
     if (verb == Verbs().end()) throw ScriptError(line, "unknown command \"" + w[0] + "\" (commands: " + VerbList() + ")");
     ScriptCommand c;
     c.kind = verb->second;
     c.line = line;
-    c.source = std::string(raw);
+    c.source = WithoutComment(raw);
     c.seconds = Script::kDefaultTimeout;
     switch (c.kind) {
         case Kind::Press:
@@ -143,20 +158,10 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view raw, i
             c.text = w[3];
             CheckValue(c.prefType, c.text, line);
             break;
-        case Kind::Log: {
+        case Kind::Log:
             // The rest of the line as written (quotes and all), less the comment.
-            std::size_t start = raw.find("log") + 3;
-            std::string rest(raw.substr(start));
-            for (std::size_t i = 0; i < rest.size(); ++i) {
-                if (rest[i] == '#' && (i == 0 || rest[i - 1] == ' ' || rest[i - 1] == '\t')) {
-                    rest.resize(i);
-                    break;
-                }
-            }
-            auto first = rest.find_first_not_of(" \t"), last = rest.find_last_not_of(" \t\r");
-            c.text = first == std::string::npos ? "" : rest.substr(first, last - first + 1);
+            c.text = WithoutComment(c.source.substr(3));
             break;
-        }
         case Kind::Screenshot:
             Count(w, 1, 0, line, "screenshot FILE");
             c.path = w[1];

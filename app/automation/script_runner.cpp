@@ -202,12 +202,12 @@ void ScriptRunner::Screenshot(const ScriptCommand& c) {
 }
 
 void ScriptRunner::Say(const ScriptCommand& c, const std::string& what) {
-    out_ << scriptName_ << ":" << c.line << ": " << c.source.substr(c.source.find_first_not_of(" \t")) << " -> " << what
+    out_ << scriptName_ << ":" << c.line << ": " << c.source << " -> " << what
          << std::endl;
 }
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) {
-    err_ << scriptName_ << ":" << c.line << ": failed: " << c.source.substr(c.source.find_first_not_of(" \t")) << ": "
+    err_ << scriptName_ << ":" << c.line << ": failed: " << c.source << ": "
          << what << std::endl;
     Finish(1);
 }

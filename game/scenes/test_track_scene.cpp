@@ -52,7 +52,8 @@ void BuildWorld() {
     // The ramp rises 15 degrees towards +z, its top edge 4.9 m up, 40 m ahead of the start.
     Block("Ramp", {0, 1.2f, 40}, {8, 0.5f, 20}, Paint("Ramp", Color(0.8f, 0.55f, 0.2f)), 0, Quaternion::Euler(-15, 0, 0));
     auto wallLook = Paint("Wall", Color(0.6f, 0.6f, 0.65f));
-    Block("Wall", {0, 2, 95}, {30, 4, 1}, wallLook);
+    // The crash wall: tall enough that a car leaving the ramp flat out meets it in the air.
+    Block("Wall", {0, 6, 85}, {30, 12, 1}, wallLook);
     Block("WallLeft", {-60, 1.5f, 40}, {1, 3, 140}, wallLook);
     Block("WallRight", {60, 1.5f, 40}, {1, 3, 140}, wallLook);
     auto crateLook = Paint("Crate", Color(0.55f, 0.35f, 0.2f));
@@ -126,8 +127,22 @@ void BuildCanvas(VehicleController* car) {
         if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName("Garage");
     });
 
+    GameObject* hit = GameObject::Create("LastHit", &canvas->transform());
+    PlaceRect(*hit, {0.5f, 1}, {0, -80}, {600, 50});
+    Text* hitText = AddLabel(*hit, "", 30);
+    hitText->color = Color(1, 0.8f, 0.2f);
+    hit->SetActive(false);  // until the first hard hit
+
+    GameObject* wallHit = GameObject::Create("WallHit", &canvas->transform());
+    PlaceRect(*wallHit, {0.5f, 0.5f}, {0, 120}, {900, 70});
+    Text* wallBanner = AddLabel(*wallHit, "", 44);
+    wallBanner->bold = true;
+    wallHit->SetActive(false);
+
     auto* hud = canvas->AddComponent<TestTrackHud>();
+    hud->wallBanner = wallBanner;
     hud->speedText = speedText;
+    hud->hitText = hitText;
     hud->car = car;
 }
 
