@@ -67,8 +67,12 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string scri
     : commands_(std::move(commands)), scriptName_(std::move(scriptName)), screenshotDir_(std::move(screenshotDir)),
       out_(out), err_(err) {}
 
+ScriptRunner::~ScriptRunner() { *alive_ = false; }
+
 void ScriptRunner::Install() {
-    Engine::hooks().input.push_back([this] { Step(); });
+    Engine::hooks().input.push_back([this, alive = alive_] {
+        if (*alive) Step();
+    });
 }
 
 void ScriptRunner::Step() {

@@ -6,6 +6,7 @@
 // to quit.
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     // Screenshots go below screenshotDir (relative names only).
     ScriptRunner(std::vector<ScriptCommand> commands, std::string scriptName, std::filesystem::path screenshotDir,
                  std::ostream& out, std::ostream& err);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Hooks the runner into the frame loop (after the input state is read).
     void Install();
@@ -57,6 +61,8 @@ private:
     std::optional<Waiting> waiting_;
     bool finished_ = false;
     int exitCode_ = 0;
+    // The frame hook outlives the runner; it checks this before calling in.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Reads and parses a script file; throws ScriptError (line 0 for an unreadable file).
