@@ -21,8 +21,8 @@ void FindSun(FrameView& v) {
         best = light->intensity;
         v.hasSun = true;
         v.toSun = -light->transform().forward().normalized();
-        v.sunColor = {light->color.r * light->intensity, light->color.g * light->intensity,
-                      light->color.b * light->intensity, 1};
+        v.sunColor = light->color;
+        v.sunIntensity = light->intensity;
         v.sunShadows = light->shadows;
     }
 }
@@ -33,8 +33,8 @@ void FindLamps(FrameView& v) {
         LampView lamp;
         lamp.position = light->transform().position();
         lamp.direction = light->transform().forward().normalized();
-        lamp.color = {light->color.r * light->intensity, light->color.g * light->intensity,
-                      light->color.b * light->intensity, 1};
+        lamp.color = light->color;
+        lamp.intensity = light->intensity;
         lamp.range = std::max(light->range, 0.01f);
         lamp.cosHalfAngle =
             light->type == Light::Type::Spot ? std::cos(std::clamp(light->spotAngle, 1.0f, 179.0f) * 0.5f * kDeg2Rad)

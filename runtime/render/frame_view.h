@@ -22,7 +22,8 @@ class SkidMarks;
 struct LampView {
     Vector3 position;
     Vector3 direction;     // spot: where it points; point lights: unused
-    Color color;           // colour x intensity
+    Color color;
+    float intensity = 1;
     float range = 10;
     float cosHalfAngle = -1;  // spot cone; -1 for a point light (all round)
 };
@@ -47,6 +48,7 @@ struct FrameView {
     bool hasSun = false;
     Vector3 toSun{0, 1, 0};  // unit vector towards the sun
     Color sunColor = Color::black();
+    float sunIntensity = 0;
     bool sunShadows = false;
 
     std::vector<LampView> lamps;

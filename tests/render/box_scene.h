@@ -77,6 +77,8 @@ inline BoxScene BuildBoxScene(int carCount) {
     ground->SetTexture("_MainTex", ProceduralTextures::Checker(64, 2, {0.52f, 0.74f, 0.40f, 1}, {0.47f, 0.69f, 0.36f, 1}));
     ground->textureScale = {40, 40};
     scene.ground = MakeMeshObject("Ground", PrimitiveMeshes::Plane(400, 8), ground, nullptr, {});
+    // Flat ground shades nothing; keeping it out of the shadow map saves filling the map.
+    scene.ground->GetComponent<MeshRenderer>()->castShadows = false;
 
     scene.sun = GameObject::Create("Sun");
     scene.sun->transform().localRotation = Quaternion::Euler(42, 115, 0);

@@ -77,9 +77,9 @@ TEST_F(FrameViewTest, TheSunIsTheBrightestDirectionalLight) {
     FrameView v = View();
     ASSERT_TRUE(v.hasSun);
     EXPECT_NEAR(v.toSun.y, 1, 1e-5);
-    EXPECT_FLOAT_EQ(v.sunColor.r, 1.2f);
+    EXPECT_FLOAT_EQ(v.sunIntensity, 1.2f);
     sun->setEnabled(false);
-    EXPECT_FLOAT_EQ(View().sunColor.r, 0.3f);
+    EXPECT_FLOAT_EQ(View().sunIntensity, 0.3f);
 }
 
 TEST_F(FrameViewTest, OnlyTheEightNearestLampsLight) {

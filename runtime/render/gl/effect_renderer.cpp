@@ -63,7 +63,7 @@ void EffectRenderer::Draw(const FrameView& view) {
     program_.Set("uViewProjection", view.viewProjection);
     program_.Set("uEye", view.eye);
     program_.Set("uFog", env.fog ? 1 : 0);
-    program_.SetRgb("uFogColor", env.fogColor);
+    program_.SetLinearRgb("uFogColor", env.fogColor);
     program_.Set("uFogStart", env.fogStartDistance);
     program_.Set("uFogEnd", env.fogEndDistance);
     glEnable(GL_DEPTH_TEST);

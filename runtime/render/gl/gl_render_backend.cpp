@@ -27,7 +27,7 @@ struct GlRenderBackend::Passes {
     gl::SurfaceRenderer surfaces;
     gl::EffectRenderer effects;
     gl::Program post;
-    gl::ColorTarget scene{gl::ColorTarget::Format::Rgba16F, true};
+    gl::ColorTarget scene{gl::ColorTarget::Format::Hdr, true};
     gl::ColorTarget frame{gl::ColorTarget::Format::Rgba8, false};
     GLuint screenVao = 0;
 };
@@ -87,8 +87,8 @@ void GlRenderBackend::RenderView(const FrameView& view, gl::ColorTarget& scene, 
     scene.Bind();
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    passes_->surfaces.DrawSky(view);
     passes_->surfaces.DrawMeshes(view, false);
+    passes_->surfaces.DrawSky(view);
     passes_->surfaces.DrawMeshes(view, true);
     passes_->effects.Draw(view);
     PostPass(view, scene, out);
@@ -158,7 +158,7 @@ std::shared_ptr<Texture> GlRenderBackend::LastFrame(std::string* error) {
 }
 
 std::shared_ptr<Texture> GlRenderBackend::RenderCamera(Camera& camera, int width, int height, std::string*) {
-    gl::ColorTarget scene{gl::ColorTarget::Format::Rgba16F, true};
+    gl::ColorTarget scene{gl::ColorTarget::Format::Hdr, true};
     gl::ColorTarget out{gl::ColorTarget::Format::Rgba8, false};
     out.Resize(width, height);
     FrameView view = FrameView::Build(camera, static_cast<float>(width) / static_cast<float>(height));

@@ -1,6 +1,7 @@
 #pragma once
 // The OpenGL renderer of a windowed run. A frame: the sun's shadow map, then the main
-// camera's view (sky, opaque meshes, transparent meshes, skid marks and particles) into an
+// camera's view (opaque meshes, the sky where they leave room, transparent meshes, skid
+// marks and particles) into an
 // HDR target at the quality's render scale, then the post pass (exposure, contrast,
 // saturation, vignette) scaled up into the window-sized frame, the interface on top, and
 // that frame copied to the window. The finished frame stays readable for screen capture.

@@ -1,5 +1,7 @@
 #include "runtime/render/gl/program.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -57,6 +59,20 @@ Program::Program(std::string name, const char* vertexSource, const char* fragmen
 }
 
 Program::~Program() { glDeleteProgram(id_); }
+
+namespace {
+
+float ToLinear(float v) { return std::pow(std::max(v, 0.0f), 2.2f); }
+
+}  // namespace
+
+void Program::SetLinearRgb(const char* uniform, Color c, float scale) {
+    glUniform3f(Location(uniform), ToLinear(c.r) * scale, ToLinear(c.g) * scale, ToLinear(c.b) * scale);
+}
+
+void Program::SetLinearRgba(const char* uniform, Color c) {
+    glUniform4f(Location(uniform), ToLinear(c.r), ToLinear(c.g), ToLinear(c.b), c.a);
+}
 
 GLint Program::Location(const char* uniform) {
     auto it = locations_.find(uniform);

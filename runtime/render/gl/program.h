@@ -25,8 +25,10 @@ public:
     void Set(const char* uniform, Vector2 v) { glUniform2f(Location(uniform), v.x, v.y); }
     void Set(const char* uniform, Vector3 v) { glUniform3f(Location(uniform), v.x, v.y, v.z); }
     void Set(const char* uniform, Vector4 v) { glUniform4f(Location(uniform), v.x, v.y, v.z, v.w); }
-    void SetRgb(const char* uniform, Color c) { glUniform3f(Location(uniform), c.r, c.g, c.b); }
-    void SetRgba(const char* uniform, Color c) { glUniform4f(Location(uniform), c.r, c.g, c.b, c.a); }
+    // Game colours are sRGB; lighting works in linear light, so they are converted here.
+    // `scale` (a light's intensity) multiplies the linear value.
+    void SetLinearRgb(const char* uniform, Color c, float scale = 1);
+    void SetLinearRgba(const char* uniform, Color c);
     void Set(const char* uniform, const Matrix4x4& m) { glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, m.data()); }
 
 private:

@@ -7,6 +7,7 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vNdc = p;
+    // On the far plane: drawn after the opaque meshes, only where nothing covers it.
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -22,15 +23,13 @@ uniform vec3 uGround;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform int uHasSun;
-vec3 Linear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 void main() {
     vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uEye);
-    vec3 color = dir.y >= 0.0 ? mix(Linear(uHorizon), Linear(uTop), pow(dir.y, 0.55))
-                              : mix(Linear(uHorizon), Linear(uGround), pow(-dir.y, 0.35));
+    vec3 color = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.55)) : mix(uHorizon, uGround, pow(-dir.y, 0.35));
     if (uHasSun == 1) {
         float s = max(dot(dir, uToSun), 0.0);
-        color += Linear(uSunColor) * (pow(s, 48.0) * 0.35 + smoothstep(0.9992, 0.9997, s) * 2.0);
+        color += uSunColor * (pow(s, 48.0) * 0.35 + smoothstep(0.9992, 0.9997, s) * 2.0);
     }
     oColor = vec4(color, 1.0);
 }
@@ -49,7 +48,7 @@ out vec2 vGlowShape;
 out float vDistance;
 void main() {
     vUv = aUv;
-    vColor = aColor;
+    vColor = vec4(pow(max(aColor.rgb, vec3(0.0)), vec3(2.2)), aColor.a);  // to linear, once a vertex
     vGlowShape = aGlowShape;
     vDistance = length(aPosition - uEye);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
@@ -66,10 +65,9 @@ uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
-vec3 Linear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 void main() {
     float alpha = vColor.a;
-    vec3 color = Linear(vColor.rgb);
+    vec3 color = vColor.rgb;
     if (vGlowShape.y < 0.5) {
         // A soft round puff, a little denser in the middle.
         float r = length(vUv * 2.0 - 1.0);
@@ -83,7 +81,7 @@ void main() {
     }
     if (uFog == 1) {
         float f = clamp((vDistance - uFogStart) / max(uFogEnd - uFogStart, 1e-3), 0.0, 1.0);
-        color = mix(color, Linear(uFogColor), f * (1.0 - vGlowShape.x));
+        color = mix(color, uFogColor, f * (1.0 - vGlowShape.x));
         alpha *= 1.0 - f * vGlowShape.x;
     }
     // Premultiplied: glowing particles add light (alpha 0), others cover what is behind.

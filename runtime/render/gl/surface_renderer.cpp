@@ -75,20 +75,23 @@ bool SurfaceRenderer::DrawShadows(const FrameView& view, int mapSize) {
 
 void SurfaceRenderer::DrawSky(const FrameView& view) {
     const RenderSettings& env = view.environment;
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     sky_.Use();
     sky_.Set("uInverseViewProjection", view.viewProjection.inverse());
     sky_.Set("uEye", view.eye);
-    sky_.SetRgb("uTop", env.skyTop);
-    sky_.SetRgb("uHorizon", env.skyHorizon);
-    sky_.SetRgb("uGround", env.skyGround);
+    sky_.SetLinearRgb("uTop", env.skyTop);
+    sky_.SetLinearRgb("uHorizon", env.skyHorizon);
+    sky_.SetLinearRgb("uGround", env.skyGround);
     sky_.Set("uToSun", view.toSun);
-    sky_.SetRgb("uSunColor", view.sunColor);
+    sky_.SetLinearRgb("uSunColor", view.sunColor, view.sunIntensity);
     sky_.Set("uHasSun", view.hasSun ? 1 : 0);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
     ++stats_.drawCalls;
 }
 
@@ -98,11 +101,11 @@ void SurfaceRenderer::SetFrameUniforms(const FrameView& view) {
     p.Set("uViewProjection", view.viewProjection);
     p.Set("uEye", view.eye);
     p.Set("uToSun", view.toSun);
-    p.SetRgb("uSunColor", view.hasSun ? view.sunColor : Color::black());
-    p.SetRgb("uAmbientSky", env.ambientSky);
-    p.SetRgb("uAmbientGround", env.ambientGround);
+    p.SetLinearRgb("uSunColor", view.sunColor, view.hasSun ? view.sunIntensity : 0.0f);
+    p.SetLinearRgb("uAmbientSky", env.ambientSky);
+    p.SetLinearRgb("uAmbientGround", env.ambientGround);
     p.Set("uFog", env.fog ? 1 : 0);
-    p.SetRgb("uFogColor", env.fogColor);
+    p.SetLinearRgb("uFogColor", env.fogColor);
     p.Set("uFogStart", env.fogStartDistance);
     p.Set("uFogEnd", env.fogEndDistance);
     p.Set("uShadowMatrix", shadowFit_.shadowMatrix);
@@ -116,7 +119,7 @@ void SurfaceRenderer::SetFrameUniforms(const FrameView& view) {
         std::string at = "[" + std::to_string(i) + "]";
         p.Set(("uLampPosition" + at).c_str(), l.position);
         p.Set(("uLampDirection" + at).c_str(), l.direction);
-        p.SetRgb(("uLampColor" + at).c_str(), l.color);
+        p.SetLinearRgb(("uLampColor" + at).c_str(), l.color, l.intensity);
         p.Set(("uLampRange" + at).c_str(), l.range);
         p.Set(("uLampCos" + at).c_str(), l.cosHalfAngle);
     }
@@ -131,20 +134,20 @@ void SurfaceRenderer::DrawOne(const DrawItem& item) {
     float normal[9];
     NormalMatrix(item.model, normal);
     glUniformMatrix3fv(p.Location("uNormalMatrix"), 1, GL_FALSE, normal);
-    p.SetRgba("uColor", m.color);
-    p.SetRgb("uEmission", m.emission);
+    p.SetLinearRgba("uColor", m.color);
+    p.SetLinearRgb("uEmission", m.emission);
     p.Set("uSmoothness", m.smoothness);
     p.Set("uUnlit", m.shading == Material::Shading::Unlit ? 1 : 0);
     p.Set("uFlat", m.flatShading ? 1 : 0);
     p.Set("uTexScale", m.textureScale);
     p.Set("uShadows", shadowsThisFrame_ && item.receiveShadows ? pcf_ : 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.GetTexture("_MainTex")));
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.GetTexture("_MainTex"), true));
     auto mask = m.GetTexture("_DetailMask");
     p.Set("uHasDetail", mask ? 1 : 0);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, mask ? textures_.Get(mask) : textures_.white());
-    p.SetRgb("uScratchColor", m.scratchColor);
+    glBindTexture(GL_TEXTURE_2D, mask ? textures_.Get(mask, false) : textures_.white());
+    p.SetLinearRgb("uScratchColor", m.scratchColor);
     glBindVertexArray(gpu->vao);
     // Generic attribute values stand in for arrays a mesh does not have.
     if (!gpu->hasNormals) glVertexAttrib3f(1, 0, 0, 0);

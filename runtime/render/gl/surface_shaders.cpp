@@ -31,6 +31,7 @@ in vec2 vUv;
 in vec4 vShadow;
 out vec4 oColor;
 
+// Colours arrive linear (converted once on the CPU); colour textures decode as sRGB.
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uSmoothness;
@@ -49,7 +50,7 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 
 uniform sampler2DShadow uShadowMap;
-uniform int uShadows;        // 0 none, 1 one filtered tap, 2 a softer 3x3 kernel
+uniform int uShadows;        // 0 none, 1 one filtered tap, 2 four taps (softer)
 uniform float uShadowTexel;  // 1 / shadow map size
 
 uniform int uLampCount;
@@ -64,8 +65,6 @@ uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
 
-vec3 Linear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-
 float Shadow(vec3 n) {
     if (uShadows == 0) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w;
@@ -74,11 +73,11 @@ float Shadow(vec3 n) {
     float bias = uShadowTexel * (0.6 + 1.5 * (1.0 - clamp(dot(n, uToSun), 0.0, 1.0)));
     float ref = p.z - bias;
     if (uShadows == 1) return texture(uShadowMap, vec3(p.xy, ref));
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.2, ref));
-    return sum / 9.0;
+    // Four filtered taps half a texel out: sixteen texels in all, a soft edge for little cost.
+    vec2 o = vec2(uShadowTexel * 0.75);
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), ref)) + texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), ref))
+              + texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), ref)) + texture(uShadowMap, vec3(p.xy + o, ref));
+    return sum * 0.25;
 }
 
 void main() {
@@ -89,10 +88,10 @@ void main() {
         if (dot(n, toEye) < 0.0) n = -n;
     }
     vec4 base = uColor * texture(uMainTex, vUv * uTexScale);
-    vec3 albedo = Linear(base.rgb);
+    vec3 albedo = base.rgb;
     if (uHasDetail == 1) {
         float scratch = texture(uDetailMask, vUv).r;
-        albedo = mix(albedo, Linear(uScratchColor), scratch);
+        albedo = mix(albedo, uScratchColor, scratch);
     }
     vec3 color;
     if (uUnlit == 1) {
@@ -104,7 +103,7 @@ void main() {
         float lit = ndl > 0.0 ? Shadow(n) : 0.0;
         float sunLight = diffuse * mix(0.2, 1.0, lit);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        vec3 light = Linear(uSunColor) * sunLight + Linear(ambient);
+        vec3 light = uSunColor * sunLight + ambient;
 
         vec3 v = normalize(toEye);
         vec3 h = normalize(uToSun + v);
@@ -119,13 +118,13 @@ void main() {
             fade *= fade;
             float cone = uLampCos[i] < -0.5 ? 1.0
                 : smoothstep(uLampCos[i], mix(uLampCos[i], 1.0, 0.35), dot(-l, uLampDirection[i]));
-            light += Linear(uLampColor[i]) * max(dot(n, l), 0.0) * fade * cone;
+            light += uLampColor[i] * max(dot(n, l), 0.0) * fade * cone;
         }
-        color = albedo * light + Linear(uSunColor) * spec * 0.6 + uEmission;
+        color = albedo * light + uSunColor * spec * 0.6 + uEmission;
     }
     if (uFog == 1) {
         float f = clamp((length(toEye) - uFogStart) / max(uFogEnd - uFogStart, 1e-3), 0.0, 1.0);
-        color = mix(color, Linear(uFogColor), f);
+        color = mix(color, uFogColor, f);
     }
     oColor = vec4(color, base.a);
 }

@@ -33,9 +33,9 @@ void ColorTarget::Resize(int width, int height) {
     height_ = height;
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
-    bool hdr = format_ == Format::Rgba16F;
-    glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_RGBA16F : GL_RGBA8, width, height, 0, GL_RGBA,
-                 hdr ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+    bool hdr = format_ == Format::Hdr;
+    glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_R11F_G11F_B10F : GL_RGBA8, width, height, 0, GL_RGBA,
+                 hdr ? GL_FLOAT : GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

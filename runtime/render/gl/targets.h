@@ -7,7 +7,7 @@ namespace crumple::gl {
 
 class ColorTarget {
 public:
-    enum class Format { Rgba8, Rgba16F };
+    enum class Format { Rgba8, Hdr };  // Hdr: packed floats, no alpha
     ColorTarget(Format format, bool withDepth) : format_(format), withDepth_(withDepth) {}
     ~ColorTarget();
     ColorTarget(const ColorTarget&) = delete;

@@ -16,11 +16,11 @@ TextureCache::~TextureCache() {
     glDeleteTextures(1, &white_);
 }
 
-void TextureCache::Upload(Entry& e, const Texture& t) {
+void TextureCache::Upload(Entry& e, const Texture& t, bool srgb) {
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
     bool bilinear = t.filter == Texture::Filter::Bilinear;
     if (bilinear) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
@@ -29,17 +29,18 @@ void TextureCache::Upload(Entry& e, const Texture& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     e.version = t.version();
+    e.srgb = srgb;
     ++stats_.textureUploads;
 }
 
-GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
+GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture, bool srgb) {
     if (!texture) return white_;
     auto [it, inserted] = entries_.try_emplace(texture.get());
     Entry& e = it->second;
     bool stale = !inserted && e.owner.lock() != texture;
-    if (inserted || stale || e.version != texture->version()) {
+    if (inserted || stale || e.version != texture->version() || e.srgb != srgb) {
         e.owner = texture;
-        Upload(e, *texture);
+        Upload(e, *texture, srgb);
     }
     return e.id;
 }

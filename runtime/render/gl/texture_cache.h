@@ -18,7 +18,8 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    GLuint Get(const std::shared_ptr<Texture>& texture);
+    // Colour textures are decoded from sRGB when sampled; masks are read as they are.
+    GLuint Get(const std::shared_ptr<Texture>& texture, bool srgb);
     GLuint white() const { return white_; }
     void Sweep();
 
@@ -27,8 +28,9 @@ private:
         std::weak_ptr<Texture> owner;
         GLuint id = 0;
         std::uint64_t version = 0;
+        bool srgb = false;
     };
-    void Upload(Entry& e, const Texture& t);
+    void Upload(Entry& e, const Texture& t, bool srgb);
 
     RenderStats& stats_;
     GLuint white_ = 0;
