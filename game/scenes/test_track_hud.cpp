@@ -35,6 +35,7 @@ void TestTrackHud::Update() {
     if (speedText) speedText->text = std::to_string(static_cast<int>(speed)) + " km/h";
     Audio::SetEngineTone(car->engineRunning(), speed, DriveInput::Current().throttle);
     if (DriveInput::ResetPressed()) car->ResetVehicle();
+    if (DriveInput::CameraPressed() && camera) camera->ToggleFirstPerson();
 }
 
 void TestTrackHud::OnDisable() { Audio::SetEngineTone(false, 0, 0); }

@@ -1,7 +1,8 @@
 #pragma once
-// The test track's readout: the player's speed in whole km/h, the engine tone that follows
+// The test track's readout and keys (R resets the car, C switches the camera): the player's speed in whole km/h, the engine tone that follows
 // it, a note of the car's last hard hit ("Hit Wall at 54 km/h") and the banner of the
 // first hard crash into a wall.
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "platform/vehicle.h"
@@ -16,6 +17,7 @@ public:
     Ref<Text> hitText;      // shown after the first hard hit
     Ref<Text> wallBanner;  // shown from the first hard hit on a wall
     Ref<VehicleController> car;
+    Ref<FollowCamera> camera;
 
     void Start() override;
     void Update() override;

@@ -98,15 +98,17 @@ VehicleController* BuildCar() {
     return controller;
 }
 
-void BuildCamera(VehicleController* car) {
+FollowCamera* BuildCamera(VehicleController* car) {
     GameObject* cam = GameObject::Create("MainCamera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 3, -7};
     cam->AddComponent<Camera>()->farClipPlane = 1500;
-    cam->AddComponent<FollowCamera>()->target = &car->gameObject();
+    FollowCamera* follow = cam->AddComponent<FollowCamera>();
+    follow->target = &car->gameObject();
+    return follow;
 }
 
-void BuildCanvas(VehicleController* car) {
+void BuildCanvas(VehicleController* car, FollowCamera* camera) {
     GameObject* canvas = GameObject::Create("TestTrackCanvas");
     canvas->tag = "canvas";
     AddCanvas(*canvas);
@@ -144,6 +146,7 @@ void BuildCanvas(VehicleController* car) {
     hud->speedText = speedText;
     hud->hitText = hitText;
     hud->car = car;
+    hud->camera = camera;
 }
 
 }  // namespace
@@ -152,8 +155,7 @@ void BuildTestTrackScene(ScenePlan& plan) {
     plan.Step(BuildWorld);
     plan.Step([] {
         VehicleController* car = BuildCar();
-        BuildCamera(car);
-        BuildCanvas(car);
+        BuildCanvas(car, BuildCamera(car));
     });
 }
 

@@ -21,7 +21,6 @@ public:
     // Pressed this frame: put the car back on its wheels; switch the camera view.
     static bool ResetPressed();
     static bool CameraPressed();
-    static bool PausePressed();
 
     // The on-screen controls write theirs every frame.
     static void SetTouch(const DriveControls& controls);

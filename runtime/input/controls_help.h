@@ -17,10 +17,10 @@ inline constexpr std::array<ControlHelp, 10> kControlsHelp{{
     {"Steer", "A D / Left Right", "Left stick, d-pad", "< and > buttons"},
     {"Nitro", "Shift / N", "A, right shoulder", "NOS button"},
     {"Handbrake", "Space", "B / X", "HB button"},
-    {"Reset the car", "R", "Y", "reset button"},
-    {"Camera view", "C", "Back", "drag to look around"},
-    {"Pause", "Esc / P", "Start", "pause button"},
+    {"Reset the car", "R", "Y", "-"},
+    {"Camera view", "C", "Back", "-"},
     {"Press buttons", "mouse click", "-", "tap"},
+    {"Full screen", "F11", "-", "-"},
     {"This help", "F1", "-", "-"},
 }};
 

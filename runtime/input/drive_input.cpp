@@ -83,12 +83,6 @@ bool DriveInput::CameraPressed() {
     return Input::GetKeyDown(Key::C) || pad;
 }
 
-bool DriveInput::PausePressed() {
-    bool pad = false;
-    for (int i = 0; i < Input::gamepadCount(); ++i) pad = pad || Input::GetGamepadButtonDown(GamepadButton::Start, i);
-    return Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::P) || pad;
-}
-
 void DriveInput::SetTouch(const DriveControls& controls) {
     HookReset();
     S().touch = controls;
