@@ -8,6 +8,7 @@
 
 #include "platform/audio.h"
 #include "platform/log.h"
+#include "platform/ui.h"
 #include "runtime/audio/audio_system.h"
 #include "runtime/audio/clip.h"
 #include "runtime/audio/mixer.h"
@@ -201,6 +202,19 @@ TEST_F(AudioServiceTest, VolumesScaleSoundsButNotInterfaceSounds) {
     m.Advance(1);
     Audio::PlayUISound("beep", 0.5f);
     EXPECT_NEAR(Render(m, 0.01).front(), 0.5f, 1e-6f);
+}
+
+TEST_F(AudioServiceTest, ButtonsClickWithTheirSoundUnlessSilenced) {
+    Mixer& m = AudioSystem::mixer();
+    m.AddClip(Constant("click1", 1, 0.1, m.outputRate()));
+    Button* button = nullptr;
+    LoadSceneNow("Menu", [&] { button = GameObject::Create("Play")->AddComponent<Button>(); });
+    EXPECT_TRUE(button->Press());
+    EXPECT_EQ(m.voiceCount(), 1);
+    EXPECT_NEAR(Render(m, 0.01).front(), button->clickVolume, 1e-6f);
+    button->clickSound.clear();
+    EXPECT_TRUE(button->Press());
+    EXPECT_EQ(m.voiceCount(), 1);
 }
 
 }  // namespace

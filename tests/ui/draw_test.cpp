@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cfloat>
+
+#include "runtime/render/ui_layer.h"
+#include "runtime/ui/ui_draw.h"
+#include "tests/ui/ui_fixture.h"
+
+namespace crumple::test {
+namespace {
+
+// Draws the canvases into the headless interface layer's draw lists and measures them.
+class DrawTest : public UiTest {
+protected:
+    DrawTest() {
+        UiLayer::Open(nullptr, nullptr);
+        hook_ = UiLayer::AddHook(UiDraw::DrawCanvases);
+    }
+    ~DrawTest() override {
+        UiLayer::RemoveHook(hook_);
+        UiLayer::Close();
+    }
+
+    struct Box {
+        float x0 = FLT_MAX, y0 = FLT_MAX, x1 = -FLT_MAX, y1 = -FLT_MAX;
+        int vertices = 0;
+    };
+    // Where the vertices of one colour went (ImGui pixels: origin top left).
+    Box Drawn(Color c) {
+        UiLayer::RunFrame(1.0f / 60);
+        ImU32 col = ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+        Box box;
+        for (const ImDrawVert& v : ImGui::GetBackgroundDrawList()->VtxBuffer) {
+            if (v.col != col) continue;
+            box = {std::min(box.x0, v.pos.x), std::min(box.y0, v.pos.y), std::max(box.x1, v.pos.x),
+                   std::max(box.y1, v.pos.y), box.vertices + 1};
+        }
+        return box;
+    }
+
+    int hook_ = 0;
+};
+
+const Color kRed{1, 0, 0, 1};
+
+TEST_F(DrawTest, HorizontalAndVerticalFillsShowTheirShare) {
+    Image* bar = nullptr;
+    BuildCanvas([&](GameObject& root) {
+        bar = Panel("Bar", root, {0.5f, 0.5f}, {}, {400, 40});  // 440..840 x 340..380
+        bar->color = kRed;
+    });
+    struct Case { Image::FillMethod method; bool fromStart; float fill; float x0, y0, x1, y1; };
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, true, 0.25f, 440, 340, 540, 380},
+        {Image::FillMethod::Horizontal, false, 0.25f, 740, 340, 840, 380},
+        {Image::FillMethod::Vertical, true, 0.5f, 440, 360, 840, 380},  // from the bottom (larger y on screen)
+        {Image::FillMethod::Vertical, false, 0.5f, 440, 340, 840, 360},
+        {Image::FillMethod::Horizontal, true, 1.5f, 440, 340, 840, 380},  // clamped
+    };
+    for (const Case& c : cases) {
+        bar->fillMethod = c.method;
+        bar->fillFromStart = c.fromStart;
+        bar->fillAmount = c.fill;
+        Box b = Drawn(kRed);
+        SCOPED_TRACE(c.fill);
+        EXPECT_NEAR(b.x0, c.x0, 0.6f);
+        EXPECT_NEAR(b.y0, c.y0, 0.6f);
+        EXPECT_NEAR(b.x1, c.x1, 0.6f);
+        EXPECT_NEAR(b.y1, c.y1, 0.6f);
+    }
+    bar->fillAmount = 0;
+    EXPECT_EQ(Drawn(kRed).vertices, 0);
+}
+
+TEST_F(DrawTest, RadialFillSweepsClockwiseFromTwelve) {
+    Image* dial = nullptr;
+    BuildCanvas([&](GameObject& root) {
+        dial = Panel("Dial", root, {0.5f, 0.5f}, {}, {200, 200});  // 540..740 x 260..460, centre (640, 360)
+        dial->color = kRed;
+        dial->fillMethod = Image::FillMethod::Radial360;
+    });
+    dial->fillAmount = 0.25f;  // twelve to three o'clock: the upper right quarter
+    Box quarter = Drawn(kRed);
+    EXPECT_GE(quarter.x0, 640 - 0.6f);
+    EXPECT_LE(quarter.y1, 360 + 0.6f);
+    dial->fillAmount = 0.75f;
+    Box most = Drawn(kRed);
+    EXPECT_LT(most.x0, 600);  // reaches round to nine o'clock
+    EXPECT_GT(most.y1, 420);
+    EXPECT_GT(most.vertices, quarter.vertices);
+}
+
+TEST_F(DrawTest, TextDrawsWithinItsBoxAndHiddenWidgetsDoNot) {
+    Text* label = nullptr;
+    BuildCanvas([&](GameObject& root) {
+        RectTransform* rt = Widget("Label", root, {0, 1}, {20, -20}, {300, 60});  // 20..320 x 20..80
+        label = rt->gameObject().AddComponent<Text>();
+        label->text = "Гараж <b>42</b>";
+        label->color = kRed;
+        label->alignment = Text::Alignment::Left;
+    });
+    Box b = Drawn(kRed);
+    EXPECT_GT(b.vertices, 0);
+    EXPECT_GE(b.x0, 19);
+    EXPECT_LT(b.x1, 320);
+    EXPECT_GE(b.y0, 20);
+    EXPECT_LE(b.y1, 80);
+    label->gameObject().SetActive(false);
+    EXPECT_EQ(Drawn(kRed).vertices, 0);
+}
+
+}  // namespace
+}  // namespace crumple::test
