@@ -1,0 +1,156 @@
+#include "game/content/car_model_builder.h"
+
+#include <string>
+
+#include "game/content/body_shape.h"
+#include "game/content/car_body_parts.h"
+#include "game/content/car_materials.h"
+#include "game/content/car_wheels.h"
+#include "game/content/driver_figure.h"
+#include "game/vehicle/camera_config.h"
+#include "game/vehicle/car_body.h"
+#include "game/vehicle/car_maneken.h"
+#include "game/vehicle/car_rims.h"
+#include "game/vehicle/car_stats.h"
+#include "game/vehicle/lod_group.h"
+#include "game/vehicle/paint_data.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "platform/vehicle.h"
+
+namespace crumple {
+namespace {
+
+// Detail of the meshes: the body dents believably at a few thousand vertices.
+constexpr int kBodyStations = 60, kBodyAround = 44;
+constexpr int kColliderStations = 14, kColliderAround = 12;
+constexpr int kFarStations = 16, kFarAround = 12;
+constexpr float kNearLodHeight = 0.1f;    // share of the screen's height
+constexpr float kFarLodHeight = 0.004f;
+
+struct Grip {
+    float front, rear, downForce;
+};
+
+Grip GripOf(BodyStyle style) {
+    switch (style) {
+        case BodyStyle::Sports:
+        case BodyStyle::Roadster: return {2.6f, 2.45f, 3.0f};
+        case BodyStyle::Coupe: return {2.5f, 2.3f, 2.0f};
+        case BodyStyle::Muscle: return {2.4f, 2.1f, 1.5f};  // tail-happy
+        case BodyStyle::Suv: return {2.3f, 2.15f, 1.5f};
+        case BodyStyle::Pickup:
+        case BodyStyle::Van: return {2.2f, 2.05f, 1.5f};
+        default: return {2.4f, 2.25f, 1.5f};
+    }
+}
+
+GameObject* MeshChild(const char* name, GameObject& parent, std::shared_ptr<Mesh> mesh,
+                      const std::shared_ptr<Material>& look) {
+    GameObject* go = GameObject::Create(name, &parent.transform());
+    go->AddComponent<MeshFilter>()->sharedMesh = std::move(mesh);
+    go->AddComponent<MeshRenderer>()->sharedMaterial = look;
+    return go;
+}
+
+void AddBody(const BodyShape& shape, GameObject& car, const CarMaterials& looks, CarBody& body) {
+    std::shared_ptr<Mesh> mesh = shape.Loft("Body", kBodyStations, kBodyAround);
+    mesh->MarkDynamic();
+    body.meshes.insert(body.meshes.begin(), MeshChild("Body", car, mesh, looks.body)->GetComponent<MeshFilter>());
+
+    GameObject* hull = GameObject::Create("BodyCollider", &car.transform());
+    auto* collider = hull->AddComponent<MeshCollider>();
+    collider->convex = true;
+    std::shared_ptr<Mesh> hullMesh = shape.Loft("BodyCollider", kColliderStations, kColliderAround);
+    hullMesh->MarkDynamic();
+    collider->setSharedMesh(hullMesh);
+    body.colliders.push_back(collider);
+}
+
+// Level 0: everything drawn close up but the far body; level 1: the far body and tyres.
+void AddLevelsOfDetail(const BodyShape& shape, GameObject& car, const CarMaterials& looks, CarBody& body) {
+    GameObject* far = MeshChild("LOD1", car, shape.Loft("BodyFar", kFarStations, kFarAround), looks.body);
+    LOD near{kNearLodHeight, {}}, distant{kFarLodHeight, {}};
+    distant.renderers.push_back(far->GetComponent<MeshRenderer>());
+    for (MeshRenderer* r : car.GetComponentsInChildren<MeshRenderer>(true)) {
+        if (&r->gameObject() == far || r->transform().IsChildOf(body.ejectedDriver->transform())) continue;
+        near.renderers.push_back(r);
+    }
+    for (const Ref<GameObject>& wheel : body.wheelModels) {
+        distant.renderers.push_back(wheel->GetComponent<MeshRenderer>());
+    }
+    car.AddComponent<LODGroup>()->SetLODs({near, distant});
+}
+
+void AddController(const CarSpec& spec, const BodyShape& shape, GameObject& car) {
+    auto* rb = car.AddComponent<Rigidbody>();
+    rb->mass = spec.mass;
+    rb->angularDrag = 0.1f;
+    rb->setCenterOfMass({0, shape.profile.clearance + 0.2f, 0.5f * (shape.frontAxleZ + shape.rearAxleZ)});
+    auto* c = car.AddComponent<VehicleController>();
+    Grip grip = GripOf(spec.bodyStyle);
+    c->driveWheels = spec.driveWheels;
+    c->frontGrip = grip.front;
+    c->rearGrip = grip.rear;
+    c->downForce = grip.downForce;
+    c->brakeForce = spec.mass * 5.5f;
+    c->handbrakeForce = spec.mass * 6.5f;
+    for (Axle axle : {Axle::Front, Axle::Rear}) c->SetSuspensionSpringForce(axle, spec.mass * 32);
+    // Speed, torque, nitro and steering come from the car's stats (CarStats).
+}
+
+void AddStats(const CarSpec& spec, GameObject& car) {
+    auto* s = car.AddComponent<CarStats>();
+    s->CarName = spec.name;
+    s->CarModel = spec.model;
+    s->CarCost = spec.price;
+    s->LevelRequired = spec.levelRequired;
+    s->OriginalEngineValue = spec.engine;
+    s->OriginalNitroValue = spec.nitro;
+    s->OriginalControlValue = spec.control;
+    s->OriginalDurabilityValue = spec.durability;
+    s->DefaultPaintId = spec.defaultPaintId;
+    s->DefaultRimsId = spec.defaultRimsId;
+    s->CurrentRimsId = spec.defaultRimsId;
+    s->TestDriveAvailable = spec.testDriveAvailable;
+    s->OpenWithReview = spec.openWithReview;
+}
+
+void AddCameraAndDriver(const BodyShape& shape, GameObject& car, const CarBody& body) {
+    auto* cam = car.AddComponent<CameraConfig>();
+    cam->distance = 3.5f + 0.6f * shape.length;
+    cam->height = 1.0f + 0.6f * shape.height;
+    auto* maneken = car.AddComponent<CarManeken>();
+    maneken->Maneken = body.driver;
+    maneken->EjectManeken = body.ejectedDriver;
+    // The seated figure starts hidden and shows once the car is live.
+    body.driver->SetActive(false);
+    car.AddComponent<CarManekenLoad>()->Manekens = {body.driver};
+}
+
+}  // namespace
+
+GameObject* BuildCarModel(const CarSpec& spec, CarModelOptions options) {
+    GameObject* car = GameObject::Create(options.netplay ? spec.name + " Netplay" : spec.name);
+    car->tag = "Player";
+    // Built inactive: the components wake once the whole tree and their settings are in place.
+    car->SetActive(false);
+    BodyShape shape(spec);
+    CarMaterials looks = CarMaterials::ForCar(PaintData::GetPaintColorById(spec.defaultPaintId).value_or(Color::white()));
+
+    auto* body = car->AddComponent<CarBody>();
+    body->bodyMaterial = looks.body;
+    AddBody(shape, *car, looks, *body);
+    BuildBodyParts(shape, *car, looks, *body);
+    auto* rims = GameObject::Create("CarRims", &car->transform())->AddComponent<CarRims>();
+    BuildWheels(shape, *car, looks, *body, *rims);
+    BuildDriverFigures(shape, *car, looks, *body);
+    AddLevelsOfDetail(shape, *car, looks, *body);
+    AddController(spec, shape, *car);
+    AddStats(spec, *car);
+    AddCameraAndDriver(shape, *car, *body);
+    car->SetActive(true);
+    return car;
+}
+
+}  // namespace crumple

@@ -1,0 +1,17 @@
+#pragma once
+// Builds the object tree of one car model from its catalogue entry: body and collision
+// meshes, detachable parts, windows, lamps, wheels with rim placements, levels of detail,
+// driver figures, and the car's components (rigid body, car controller with the model's
+// handling, CarBody, CarStats, rims, camera settings, driver figures).
+#include "game/content/car_catalog.h"
+#include "platform/engine.h"
+
+namespace crumple {
+
+struct CarModelOptions {
+    bool netplay = false;  // the online template: object named "<name> Netplay"
+};
+
+GameObject* BuildCarModel(const CarSpec& car, CarModelOptions options = {});
+
+}  // namespace crumple

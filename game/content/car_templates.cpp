@@ -1,0 +1,38 @@
+#include "game/content/car_templates.h"
+
+#include <string>
+
+#include "game/content/car_catalog.h"
+#include "game/content/car_model_builder.h"
+#include "game/content/rim_models.h"
+#include "game/progression/game_constants.h"
+#include "game/vehicle/car_rims.h"
+#include "platform/assets.h"
+#include "platform/log.h"
+
+namespace crumple {
+namespace {
+
+GameObject* BuildCar(const std::string& name, bool netplay) {
+    const CarSpec* spec = CarCatalog::Find(name);
+    if (!spec) {
+        Log::Error("cars: no entry for \"" + name + "\"");
+        return nullptr;
+    }
+    return BuildCarModel(*spec, {.netplay = netplay});
+}
+
+}  // namespace
+
+void RegisterCarTemplates() {
+    for (const GameConstants::CarConstants& car : GameConstants::Cars) {
+        const std::string name = car.carName;
+        Assets::RegisterTemplate("GameReadyCars/" + name, [name] { return BuildCar(name, false); });
+        Assets::RegisterTemplate("Netplay Vehicles/" + name + " Netplay", [name] { return BuildCar(name, true); });
+    }
+    for (int id = 1; id <= GameConstants::TotalRimsCount; ++id) {
+        Assets::RegisterTemplate(CarRims::TemplatePath(id), [id] { return BuildRimTemplate(id); });
+    }
+}
+
+}  // namespace crumple

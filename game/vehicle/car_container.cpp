@@ -1,0 +1,132 @@
+#include "game/vehicle/car_container.h"
+
+#include "game/progression/game_constants.h"
+#include "game/progression/game_data.h"
+#include "game/progression/session_data.h"
+#include "game/vehicle/camera_config.h"
+#include "game/vehicle/car_stats.h"
+#include "game/vehicle/run_engine_at_awake.h"
+#include "platform/assets.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+
+namespace crumple {
+namespace {
+
+const Placement* RandomPlacement(const std::vector<Placement>& list) {
+    if (list.empty()) return nullptr;
+    return &list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
+}
+
+bool Online() { return SessionData::Instance && SessionData::Instance->MultiplayerMode; }
+
+}  // namespace
+
+std::string CarContainer::OfflineCarName() {
+    SessionData* session = SessionData::Instance;
+    if (!GameData::IsPreTutorialCompleted()) {
+        return session && session->IsDerbyMode ? "HUNTER" : "Veyron";
+    }
+    return session && session->IsTestDrive ? GameData::TestDriveCar() : GameData::PlayerCar();
+}
+
+void CarContainer::Awake() {
+    if (Online()) {
+        SpawnMultiplayerCar(false);
+        return;
+    }
+    SpawnOfflineCar();
+}
+
+void CarContainer::SpawnOfflineCar() {
+    std::string name = OfflineCarName();
+    std::string path = "GameReadyCars/" + name;
+    if (!Assets::HasTemplate(path)) {
+        // A stored name the catalogue does not know (an old or edited profile): drive the
+        // default car rather than nothing.
+        Log::Warning("CarContainer: no car \"" + name + "\", spawning " + std::string(GameConstants::DefaultCar));
+        path = "GameReadyCars/" + std::string(GameConstants::DefaultCar);
+    }
+    GameObject* car = Assets::Instantiate(path, transform().position(), transform().rotation(), &transform());
+    if (!car) return;
+    currCar = car;
+    _currCarControllerV3 = car->GetComponent<VehicleController>();
+    // While the pre-tutorial runs, the car's CarHealth.EnableWreck is cleared (once cars
+    // carry CarHealth).
+    if (SessionData::Instance && SessionData::Instance->IsDerbyMode) {
+        if (auto* stats = car->GetComponent<CarStats>()) stats->LightsOnAwake = false;
+        // The lights were switched on as the car was created; the flag alone would come late.
+        if (_currCarControllerV3) _currCarControllerV3->lowBeamHeadlightsOn = false;
+    }
+    if (_currCarControllerV3) VehicleRegistry::SetActivePlayerVehicle(_currCarControllerV3.get());
+    if (cameraController) cameraController->target = car;
+    // AddScoreCounter gives the car a ScoreCounter once stunt scoring exists.
+    if (!SpawnPositions.empty()) SpawnCarAtSpawnPoint(*car);
+    // DisableCarHealth removes the car's CarHealth once cars carry one.
+    if (_followTarget) _followTarget->target = car;
+}
+
+void CarContainer::Start() {
+    // Starts the game music (AudioManager.PlayGameMusic) once the audio settings exist;
+    // online, it also hides the loading screen and shows the room in the top bar.
+}
+
+void CarContainer::SpawnCarAtSpawnPoint(GameObject& car) {
+    const Placement* at = RandomPlacement(SpawnPositions);
+    if (!at) return;
+    car.transform().SetPositionAndRotation(at->position, at->rotation);
+}
+
+void CarContainer::SpawnMultiplayerCar(bool instantStart) {
+    // Until online rooms exist the networked car is created here, as a room of one would.
+    if (VehicleController* active = VehicleRegistry::ActivePlayerVehicle()) {
+        VehicleRegistry::SetActivePlayerVehicle(nullptr);
+        Destroy(&active->gameObject());
+    }
+    Placement at{transform().position(), transform().rotation()};
+    if (const Placement* spawn = RandomPlacement(MultiplayerSpawnPoints)) {
+        at = *spawn;
+    } else {
+        Log::Error("CarContainer: no online spawn points; the car starts at the container");
+    }
+    std::string path = "Netplay Vehicles/" + GameData::PlayerCar() + " Netplay";
+    GameObject* car = Assets::Instantiate(path, at.position + Vector3::up(), at.rotation);
+    if (!car) return;
+    currCar = car;
+    _currCarControllerV3 = car->GetComponent<VehicleController>();
+    // The car gets its ScoreCounter here once stunt scoring exists.
+    if (cameraController) cameraController->target = car;
+    if (_currCarControllerV3) VehicleRegistry::SetActivePlayerVehicle(_currCarControllerV3.get());
+    if (instantStart) {
+        car->AddComponent<RunEngineAtAwake>();
+        // Then: the play-screen elements, the room chat and an interstitial if one is due
+        // ("[CarContainer].SpawnMultiplayerCar()"), as those screens and ads land.
+    }
+}
+
+void CarContainer::StartCountDown() {
+    if (!currCar) return;
+    if (auto* rb = currCar->GetComponent<Rigidbody>()) rb->isKinematic = true;
+    StartCoroutine(CountDown());
+}
+
+Routine CarContainer::CountDown() {
+    co_await Seconds{0.3f};
+    if (cameraController) cameraController->SetMode(FollowCamera::Mode::ThirdPerson);
+    co_await Seconds{3};
+    if (currCar) {
+        if (auto* rb = currCar->GetComponent<Rigidbody>()) rb->isKinematic = false;
+    }
+}
+
+void CarContainer::SetTPSCam() {
+    if (!cameraController || !currCar) return;
+    if (auto* config = currCar->GetComponent<CameraConfig>()) {
+        cameraController->SetSmoothFollow(config->distance, config->height, config->viewHeightRatio,
+                                          config->cameraCollisions);
+    }
+    cameraController->SetMode(FollowCamera::Mode::ThirdPerson);
+}
+
+}  // namespace crumple

@@ -1,0 +1,27 @@
+#pragma once
+// The driver figures of a car. CarManeken names the seated figure (Maneken) and the ragdoll
+// thrown out on a wall hit (EjectManeken); CarManekenLoad shows its figures when the scene
+// starts, so a car built hidden (the garage's display cars) shows them only once live.
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace crumple {
+
+class CarManeken : public Component {
+public:
+    Ref<GameObject> Maneken;
+    Ref<GameObject> EjectManeken;
+
+    // On creation this makes sure the car carries an EjectableManeken (the ejection on wall
+    // hits); that component comes with the wreck effects, and this gains its Awake then.
+};
+
+class CarManekenLoad : public Component {
+public:
+    std::vector<Ref<GameObject>> Manekens;
+
+    void Start() override;
+};
+
+}  // namespace crumple

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "game/progression/game_constants.h"
+#include "game/progression/game_data.h"
+#include "game/vehicle/car_container.h"
+#include "game/vehicle/car_maneken.h"
+#include "game/vehicle/car_body.h"
+#include "game/vehicle/run_engine_at_awake.h"
+#include "platform/prefs.h"
+#include "tests/cars/cars_fixture.h"
+
+namespace crumple::test {
+namespace {
+
+using K = GameConstants;
+
+class CarContainerTest : public CarsTest {
+protected:
+    void SetUp() override { Arena(); }
+
+    static void PreTutorialRunning() {
+        GameData::setIsPreTutorialStarted(true);
+        PrefsStore::SetInt(K::PreTutorialStep, 0);
+    }
+    CarContainer* Container(std::vector<Placement> spawns = {}) {
+        GameObject* holder = GameObject::Create("CarContainer");
+        holder->transform().localPosition = {5, 0, 5};
+        holder->SetActive(false);
+        auto* c = holder->AddComponent<CarContainer>();
+        c->SpawnPositions = std::move(spawns);
+        c->MultiplayerSpawnPoints = {{{40, 0, 0}, Quaternion::Euler(0, 90, 0)}};
+        c->cameraController = GameObject::Create("Camera")->AddComponent<FollowCamera>();
+        holder->SetActive(true);
+        return c;
+    }
+};
+
+struct WhichCar {
+    const char* what;
+    bool preTutorial, derby, testDrive, online;
+    const char* expected;  // the object name of the car spawned
+};
+
+class WhichCarTest : public CarContainerTest, public ::testing::WithParamInterface<WhichCar> {};
+
+TEST_P(WhichCarTest, FollowsProfileAndSession) {
+    const WhichCar& w = GetParam();
+    GameData::setPlayerCar("Camaro");
+    GameData::setTestDriveCar("Lambo");
+    if (w.preTutorial) PreTutorialRunning();
+    SessionData& s = Session();
+    s.IsDerbyMode = w.derby;
+    s.IsTestDrive = w.testDrive;
+    s.MultiplayerMode = w.online;
+    CarContainer* c = Container();
+    ASSERT_TRUE(c->currCar) << w.what;
+    EXPECT_EQ(c->currCar->name, w.expected) << w.what;
+    EXPECT_EQ(c->currCarControllerV3(), c->currCar->GetComponent<VehicleController>());
+    EXPECT_EQ(VehicleRegistry::ActivePlayerVehicle(), c->currCarControllerV3());
+    EXPECT_EQ(c->cameraController->target.get(), c->currCar.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WhichCarTest,
+    ::testing::Values(WhichCar{"chosen car", false, false, false, false, "Camaro"},
+                      WhichCar{"test drive", false, false, true, false, "Lambo"},
+                      WhichCar{"pre-tutorial derby", true, true, true, false, "HUNTER"},
+                      WhichCar{"pre-tutorial free ride", true, false, false, false, "Veyron"},
+                      WhichCar{"test drive online", false, false, true, true, "Camaro Netplay"},
+                      WhichCar{"pre-tutorial online", true, true, false, true, "Camaro Netplay"}));
+
+TEST_F(CarContainerTest, AnUnknownStoredCarFallsBackToTheDefaultCar) {
+    GameData::setPlayerCar("Trabant");
+    CarContainer* c = Container();
+    ASSERT_TRUE(c->currCar);
+    EXPECT_EQ(c->currCar->name, K::DefaultCar);
+    EXPECT_TRUE(Logged("Trabant"));
+}
+
+TEST_F(CarContainerTest, PlacesTheCarAtASpawnPointOrLeavesItAtTheContainer) {
+    std::vector<Placement> spawns = {{{100, 1, 0}, Quaternion::Euler(0, 90, 0)}, {{-100, 1, 0}, {}}};
+    CarContainer* c = Container(spawns);
+    Vector3 at = c->currCar->transform().position();
+    EXPECT_TRUE(Vector3::Distance(at, spawns[0].position) < 0.01f || Vector3::Distance(at, spawns[1].position) < 0.01f);
+    EXPECT_EQ(c->currCar->transform().parent(), &c->transform());
+
+    Destroy(&c->gameObject());
+    Frames(1);
+    CarContainer* bare = Container();
+    EXPECT_LT(Vector3::Distance(bare->currCar->transform().position(), {5, 0, 5}), 0.01f);
+}
+
+TEST_F(CarContainerTest, OnlineTheCarStartsAboveAnOnlineSpawnPoint) {
+    Session().MultiplayerMode = true;
+    CarContainer* c = Container();
+    EXPECT_LT(Vector3::Distance(c->currCar->transform().position(), {40, 1, 0}), 0.01f);
+    EXPECT_EQ(c->currCar->transform().parent(), nullptr);
+    // A restart replaces the car and, started at once, runs its engine.
+    Ref<GameObject> first = c->currCar;
+    c->SpawnMultiplayerCar(true);
+    Frames(1);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(c->currCar);
+    EXPECT_NE(c->currCar->GetComponent<RunEngineAtAwake>(), nullptr);
+    EXPECT_TRUE(c->currCarControllerV3()->engineRunning());
+}
+
+TEST_F(CarContainerTest, DerbyCarsDriveWithoutHeadlights) {
+    CarContainer* lit = Container();
+    EXPECT_TRUE(lit->currCarControllerV3()->lowBeamHeadlightsOn);
+    Destroy(&lit->gameObject());
+    Frames(1);
+    Session().IsDerbyMode = true;
+    CarContainer* derby = Container();
+    EXPECT_FALSE(derby->currCar->GetComponent<CarStats>()->LightsOnAwake);
+    EXPECT_FALSE(derby->currCarControllerV3()->lowBeamHeadlightsOn);
+}
+
+TEST_F(CarContainerTest, CountDownHoldsTheCarThenLetsItGo) {
+    CarContainer* c = Container();
+    auto* rb = c->currCar->GetComponent<Rigidbody>();
+    c->StartCountDown();
+    EXPECT_TRUE(rb->isKinematic);
+    Frames(60 * 3);
+    EXPECT_TRUE(rb->isKinematic);
+    Frames(30);
+    EXPECT_FALSE(rb->isKinematic);
+}
+
+TEST_F(CarContainerTest, ThirdPersonCameraTakesTheCarsOwnSettings) {
+    GameData::setPlayerCar("U452");
+    CarContainer* c = Container();
+    c->cameraController->SetMode(FollowCamera::Mode::FirstPerson);
+    c->SetTPSCam();
+    EXPECT_EQ(c->cameraController->mode(), FollowCamera::Mode::ThirdPerson);
+    EXPECT_GT(c->cameraController->distance, 6);  // a van is followed from further back
+}
+
+TEST_F(CarContainerTest, TheEngineRunsOnceStartedAndTheDriverShows) {
+    CarContainer* c = Container();
+    VehicleController* car = c->currCarControllerV3();
+    auto* body = c->currCar->GetComponent<CarBody>();
+    EXPECT_FALSE(car->engineRunning());
+    EXPECT_FALSE(body->driver->activeSelf());
+    c->currCar->AddComponent<RunEngineAtAwake>();
+    Frames(1);
+    EXPECT_TRUE(car->engineRunning());
+    EXPECT_TRUE(body->driver->activeSelf());
+    EXPECT_FALSE(body->ejectedDriver->activeSelf());
+}
+
+}  // namespace
+}  // namespace crumple::test
