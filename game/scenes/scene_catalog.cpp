@@ -1,5 +1,6 @@
 #include "game/scenes/scene_catalog.h"
 
+#include "game/content/car_templates.h"
 #include "game/scenes/garage_scene.h"
 #include "game/scenes/loading_scene.h"
 #include "game/scenes/placeholder_scene.h"
@@ -20,6 +21,7 @@ const std::vector<std::string>& SceneCatalog::Names() {
 }
 
 void SceneCatalog::RegisterAll() {
+    RegisterCarTemplates();
     const auto& names = Names();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
