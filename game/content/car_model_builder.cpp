@@ -9,6 +9,7 @@
 #include "game/content/driver_figure.h"
 #include "game/vehicle/camera_config.h"
 #include "game/vehicle/car_body.h"
+#include "game/vehicle/car_damage_setup.h"
 #include "game/vehicle/car_maneken.h"
 #include "game/vehicle/car_rims.h"
 #include "game/vehicle/car_stats.h"
@@ -149,6 +150,8 @@ GameObject* BuildCarModel(const CarSpec& spec, CarModelOptions options) {
     AddController(spec, shape, *car);
     AddStats(spec, *car);
     AddCameraAndDriver(shape, *car, *body);
+    // Damage: hit points, dents, detachable parts, windows, wreck effects (game/vehicle).
+    AddCarDamage(*car, *body, {shape.length, shape.height});
     car->SetActive(true);
     return car;
 }

@@ -1,0 +1,32 @@
+#include "game/vehicle/animated_nos_button.h"
+
+#include "game/vehicle/car_container.h"
+#include "game/vehicle/car_health_ui.h"
+
+namespace crumple {
+
+void AnimatedNosButton::Start() {
+    if (auto* button = GetComponent<Button>()) {
+        button->onPress.push_back([this] { SetPressing(true); });
+        button->onRelease.push_back([this] { SetPressing(false); });
+    }
+}
+
+// The animator's bool "pressing": its state of that name plays while held.
+void AnimatedNosButton::SetPressing(bool pressing) {
+    pressing_ = pressing;
+    if (!animator) return;
+    if (pressing && animator->HasState("pressing")) {
+        animator->Play("pressing");
+    } else if (!pressing) {
+        animator->Stop();
+    }
+}
+
+void AnimatedNosButton::LateUpdate() {
+    if (!controllerV3) controllerV3 = CarContainer::Instance ? CarContainer::Instance->currCarControllerV3()
+                                                             : VehicleRegistry::ActivePlayerVehicle();
+    if (controllerV3 && NoSFILLImage) NoSFILLImage->fillAmount = CarHealthUI::NitroFill(*controllerV3);
+}
+
+}  // namespace crumple

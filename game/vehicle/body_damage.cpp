@@ -1,0 +1,273 @@
+#include "game/vehicle/body_damage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/progression/session_data.h"
+#include "game/vehicle/body_damage_split.h"
+#include "game/vehicle/broken_glass_effect.h"
+#include "game/vehicle/car_health.h"
+#include "game/vehicle/damage_events.h"
+#include "game/vehicle/disassemble_manager.h"
+#include "platform/camera.h"
+#include "platform/random.h"
+
+namespace crumple {
+namespace {
+
+constexpr float kVelocityScale = 0.02f;
+constexpr float kMinImpact = 0.1f;
+constexpr float kShakePerKmh = 0.001f, kShakeSeconds = 0.5f;
+constexpr float kNoDirection = 0.00001f;
+
+Vector3 RandomUnit() {
+    float z = Random::Range(-1.0f, 1.0f);
+    float a = Random::Range(0.0f, 6.2831853f);
+    float r = std::sqrt(std::max(0.0f, 1 - z * z));
+    return {r * std::cos(a), r * std::sin(a), z};
+}
+
+// Keeps `v` within `limit` of `origin`, in the same direction.
+Vector3 Limit(Vector3 v, Vector3 origin, float limit) {
+    Vector3 off = v - origin;
+    float len = off.magnitude();
+    if (len <= limit) return v;
+    if (len <= kNoDirection) return origin;
+    return origin + off * (limit / len);
+}
+
+float Wrap180(float deg) { return deg > 180 ? deg - 360 : deg; }
+
+}  // namespace
+
+DentSettings BodyDamage::Settings() const {
+    return {damageRadius, maxDisplacement, maxVertexFracture, nodeDamageRadius, maxNodeRotation, nodeRotationRate};
+}
+
+void BodyDamage::Start() {
+    _CarHealth = GetComponent<CarHealth>();
+    vertexRepairRate = 0.5f;
+}
+
+void BodyDamage::OnEnable() {
+    m_vehicle = GetComponent<VehicleController>();
+    if (m_vehicle) listener_ = m_vehicle->AddImpactListener([this] { OnImpact(); });
+    m_originalMeshes.clear();
+    for (const Ref<MeshFilter>& f : meshes) {
+        if (f && f->sharedMesh) f->sharedMesh->MarkDynamic();
+        m_originalMeshes.push_back(f && f->sharedMesh ? f->sharedMesh->vertices : std::vector<Vector3>{});
+    }
+    meshRepaired_.assign(meshes.size(), true);
+    AddColliders(colliders);
+    m_originalNodePositions.clear();
+    m_originalNodeRotations.clear();
+    for (const Ref<GameObject>& n : nodes) {
+        m_originalNodePositions.push_back(n ? n->transform().localPosition : Vector3{});
+        m_originalNodeRotations.push_back(n ? n->transform().localRotation : Quaternion{});
+    }
+    m_repairing = false;
+    m_meshDamage = m_colliderDamage = m_nodeDamage = 0;
+}
+
+void BodyDamage::OnDisable() {
+    if (m_vehicle && listener_) m_vehicle->RemoveImpactListener(listener_);
+    listener_ = 0;
+}
+
+void BodyDamage::AddColliders(std::vector<Ref<MeshCollider>> new_colliders) {
+    colliders = std::move(new_colliders);
+    m_originalColliders.clear();
+    for (const Ref<MeshCollider>& c : colliders) {
+        const std::shared_ptr<Mesh>& m = c ? c->sharedMesh() : nullptr;
+        if (m) m->MarkDynamic();
+        m_originalColliders.push_back(m ? m->vertices : std::vector<Vector3>{});
+    }
+}
+
+void BodyDamage::Repair() {
+    m_repairing = true;
+    meshRepaired_.assign(meshes.size(), false);
+}
+
+void BodyDamage::OnImpact() {
+    if (!m_vehicle) return;
+    ProcessImpact(m_vehicle->impactLocalPosition(), m_vehicle->impactLocalVelocity(), m_vehicle->lastCollision(),
+                  m_vehicle->speedOnEnterCollision());
+}
+
+void BodyDamage::ProcessImpact(Vector3 localPosition, Vector3 localVelocity, const Collision& other, int speedOnEnter) {
+    if (!other.collider) return;
+    Vector3 c{};
+    if (localVelocity.magnitude() > minVelocity) c = transform().TransformDirection(localVelocity) * (multiplier * kVelocityScale);
+    float d = c.sqrMagnitude();
+    if (d <= kMinImpact) return;
+
+    bool player = gameObject().CompareTag("Player");
+    if (player && DamageEvents::CrashScore) DamageEvents::CrashScore(static_cast<float>(speedOnEnter) * 0.5f);
+    if (player) {
+        if (!camera_) camera_ = FindObjectOfType<FollowCamera>();
+        if (camera_) camera_->Shake(static_cast<float>(speedOnEnter) * kShakePerKmh, kShakeSeconds);
+        if (d > kGlassCrackImpact && BrokenGlassEffect::Instance) BrokenGlassEffect::Instance->GetDamaged();
+    }
+    SplitDamage(d, other, speedOnEnter);
+
+    Vector3 p = transform().TransformPoint(localPosition);
+    DentSettings s = Settings();
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        MeshFilter* f = meshes[i].get();
+        if (!f || !f->sharedMesh || !f->gameObject().activeInHierarchy()) continue;
+        float moved = DeformMesh(*f->sharedMesh, m_originalMeshes[i], f->transform(), p, c, s);
+        m_meshDamage += moved;
+        if (moved > 0) meshRepaired_[i] = false;
+    }
+    m_colliderDamage = DeformColliders(p, c);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i]) m_nodeDamage += DeformNode(nodes[i]->transform(), m_originalNodePositions[i], p, c * 0.5f, s);
+    }
+    if (std::fabs(c.y) > kVerticalPartsImpact) {
+        if (auto* parts = GetComponent<DisassembleManager>()) parts->DamageAllParts(kAllPartsDamage);
+    }
+}
+
+void BodyDamage::SplitDamage(float d, const Collision& other, int speedOnEnter) {
+    if (!_CarHealth) _CarHealth = GetComponent<CarHealth>();
+    GameObject* otherObject = other.gameObject();
+    VehicleController* otherCar = otherObject ? otherObject->GetComponentInParent<VehicleController>() : nullptr;
+    bool player = gameObject().CompareTag("Player");
+    if (!otherCar) {
+        float mass = other.rigidbody ? other.rigidbody->mass : 0;
+        if (_CarHealth) _CarHealth->DamageCar(ObstacleDamage(d, mass, player));
+        return;
+    }
+    GameObject& otherGo = otherCar->gameObject();
+    bool anyPlayer = player || otherGo.CompareTag("Player");
+    int otherSpeed = otherCar->speedOnEnterCollision();
+    CarPairDamage split = SplitCarDamage(d, speedOnEnter, otherSpeed, anyPlayer);
+    if (_CarHealth) _CarHealth->DamageCar(split.self);
+    if (auto* otherHealth = otherGo.GetComponent<CarHealth>()) otherHealth->DamageCar(split.other);
+    bool selfFaster = std::max(speedOnEnter, 1) > std::max(otherSpeed, 1);
+    bool online = SessionData::Instance && SessionData::Instance->MultiplayerMode;
+    if (selfFaster && anyPlayer && online && player && DamageEvents::SendDealDerbyDamage) {
+        DamageEvents::SendDealDerbyDamage(static_cast<int>(split.other));
+    }
+}
+
+float BodyDamage::DeformColliders(Vector3 p, Vector3 c) {
+    if (colliders.empty()) return 0;
+    Rigidbody* rb = GetComponent<Rigidbody>();
+    Vector3 com = rb ? rb->centerOfMass() : Vector3{};
+    DentSettings s = Settings();
+    float total = 0;
+    // Edited in place: MarkChanged makes the physics rebuild the hull at its next step,
+    // from a collision mesh of a couple of hundred vertices.
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        MeshCollider* col = colliders[i].get();
+        if (!col || !col->sharedMesh()) continue;
+        total += DeformMesh(*col->sharedMesh(), m_originalColliders[i], col->transform(), p, c, s, false);
+    }
+    if (rb) rb->setCenterOfMass(com);  // a reshaped hull would otherwise move it
+    return total;
+}
+
+float BodyDamage::DeformMesh(Mesh& mesh, const std::vector<Vector3>& original, const Transform& t, Vector3 p, Vector3 c,
+                             const DentSettings& s, bool recalculateNormals) {
+    if (original.size() != mesh.vertices.size()) return 0;
+    Vector3 lp = t.InverseTransformPoint(p);
+    Vector3 lc = t.InverseTransformDirection(c);
+    float r2 = s.damageRadius * s.damageRadius;
+    float sum = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vector3& v = mesh.vertices[i];
+        float d2 = (v - lp).sqrMagnitude();
+        if (d2 >= r2) continue;
+        float d = std::sqrt(d2);
+        Vector3 move = lc * ((s.damageRadius - d) / s.damageRadius) + RandomUnit() * s.maxVertexFracture;
+        v = Limit(v + move, original[i], s.maxDisplacement);
+        sum += move.magnitude();
+        ++count;
+    }
+    if (count == 0) return 0;
+    if (recalculateNormals) mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+    mesh.MarkChanged();
+    return sum / static_cast<float>(count);
+}
+
+float BodyDamage::DeformNode(Transform& node, Vector3 original, Vector3 p, Vector3 h, const DentSettings& s) {
+    float d2 = (p - node.position()).sqrMagnitude();
+    float k = (s.damageRadius - std::sqrt(d2)) / s.damageRadius;
+    float result = 0;
+    if (d2 < s.damageRadius * s.damageRadius) {
+        Vector3 move = h * k + RandomUnit() * s.maxVertexFracture;
+        node.setPosition(node.position() + move);
+        node.localPosition = Limit(node.localPosition, original, s.maxDisplacement);
+        result = move.magnitude();
+    }
+    if (d2 < s.nodeDamageRadius * s.nodeDamageRadius) {
+        Vector3 e = node.localRotation.eulerAngles();
+        Vector3 add = RandomUnit() * (k * s.nodeRotationRate);
+        auto twist = [&](float a) { return std::clamp(a, -s.maxNodeRotation, s.maxNodeRotation); };
+        add = {twist(add.x), twist(add.y), twist(add.z)};
+        node.localRotation = Quaternion::Euler(Wrap180(e.x) + add.x, Wrap180(e.y) + add.y, Wrap180(e.z) + add.z);
+        result += add.magnitude() / 45;
+    }
+    return result;
+}
+
+bool BodyDamage::RepairMesh(Mesh& mesh, const std::vector<Vector3>& original, float maxStep) {
+    if (original.size() != mesh.vertices.size()) return true;
+    bool done = true;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vector3& v = mesh.vertices[i];
+        Vector3 off = original[i] - v;
+        float len = off.magnitude();
+        if (len <= maxStep) {
+            v = original[i];
+        } else {
+            v += off * (maxStep / len);
+            if (len - maxStep > kRepairedDistance) done = false;
+        }
+    }
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+    return done;
+}
+
+void BodyDamage::Update() {
+    if (enableRepairKey && Input::GetKeyDown(repairKey)) Repair();
+    if (m_repairing) RepairFrame();
+}
+
+void BodyDamage::RepairFrame() {
+    float step = Time::deltaTime() * vertexRepairRate;
+    bool all = true;
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        MeshFilter* f = meshes[i].get();
+        if (meshRepaired_[i] || !f || !f->sharedMesh) continue;
+        meshRepaired_[i] = RepairMesh(*f->sharedMesh, m_originalMeshes[i], step);
+        all = all && meshRepaired_[i];
+    }
+    if (all) FinishRepair();
+}
+
+void BodyDamage::FinishRepair() {
+    m_repairing = false;
+    m_meshDamage = m_colliderDamage = m_nodeDamage = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!nodes[i]) continue;
+        nodes[i]->transform().localPosition = m_originalNodePositions[i];
+        nodes[i]->transform().localRotation = m_originalNodeRotations[i];
+    }
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        MeshCollider* col = colliders[i].get();
+        if (!col || !col->sharedMesh()) continue;
+        Mesh& m = *col->sharedMesh();
+        m.vertices = m_originalColliders[i];
+        m.RecalculateNormals();
+        m.RecalculateBounds();
+        m.MarkChanged();
+    }
+}
+
+}  // namespace crumple

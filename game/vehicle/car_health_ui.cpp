@@ -1,0 +1,82 @@
+#include "game/vehicle/car_health_ui.h"
+
+#include <algorithm>
+
+#include "game/vehicle/car_container.h"
+
+namespace crumple {
+namespace {
+VehicleController* PlayerController() {
+    return CarContainer::Instance ? CarContainer::Instance->currCarControllerV3() : VehicleRegistry::ActivePlayerVehicle();
+}
+}  // namespace
+
+void CarHealthUI::Awake() {
+    UIManager = this;
+    Instance = &gameObject();
+}
+
+void CarHealthUI::OnDestroy() {
+    if (UIManager == this) {
+        UIManager = nullptr;
+        Instance = nullptr;
+    }
+}
+
+void CarHealthUI::Start() { controllerV3 = PlayerController(); }
+
+void CarHealthUI::UpdateCarHealthUI(float carHp, float maxHp, int front_stage, int back_stage, int left_stage,
+                                    int right_stage) {
+    if (!UIManager) return;
+    UIManager->UpdateCarHPSlider(carHp, maxHp);
+    UIManager->UpdateCarDamageDiagram(front_stage, back_stage, left_stage, right_stage);
+}
+
+void CarHealthUI::UpdateCarHPSlider(float _carHp, float _maxHp) {
+    if (CarHealthSlider) {
+        CarHealthSlider->maxValue = _maxHp;
+        CarHealthSlider->SetValueWithoutNotify(_carHp);
+    }
+    float share = _maxHp > 0 ? _carHp / _maxHp : 0;
+    if (_damageImage) {
+        trail_.Kill();
+        trail_ = Tweens::Fill(*_damageImage, share, kTrailDuration).SetDelay(kTrailDelay);
+    }
+    if (!RepairIcon) return;
+    if (share * 100 <= kRepairIconPercent) {
+        if (RepairIcon->currentState().empty() || !RepairIcon->isPlaying()) RepairIcon->Play("pulse");
+        RepairIcon->SetPaused(false);
+    } else {
+        RepairIcon->SetPaused(true);
+        Transform& t = RepairIcon->transform();
+        t.localScale = {kIconRestScale, kIconRestScale, kIconRestScale};
+        if (auto* g = RepairIcon->GetComponent<Graphic>()) g->color.a = 1;
+    }
+}
+
+void CarHealthUI::UpdateCarDamageDiagram(int front_stage, int back_stage, int left_stage, int right_stage) {
+    UpdateDiagramPartColor(front.get(), front_stage);
+    UpdateDiagramPartColor(back.get(), back_stage);
+    UpdateDiagramPartColor(left.get(), left_stage);
+    UpdateDiagramPartColor(right.get(), right_stage);
+}
+
+void CarHealthUI::UpdateDiagramPartColor(Image* img, int stage) {
+    if (!img) return;
+    const Color* colours[] = {&color_default, &color_1, &color_2, &color_3, &color_4};
+    if (stage >= 0 && stage <= 4) img->color = *colours[stage];
+}
+
+float CarHealthUI::NitroFill(const VehicleController& car) {
+    float span = car.nitroCapacity - kNitroReserve;
+    return span > 0 ? std::clamp((car.nitroAmount - kNitroReserve) / span, 0.0f, 1.0f) : 0;
+}
+
+void CarHealthUI::UpdateCarNitroSlider() {
+    if (!controllerV3) controllerV3 = PlayerController();
+    if (controllerV3 && CarNitroSlider) CarNitroSlider->SetValueWithoutNotify(NitroFill(*controllerV3));
+}
+
+void CarHealthUI::LateUpdate() { UpdateCarNitroSlider(); }
+
+}  // namespace crumple

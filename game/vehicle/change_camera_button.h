@@ -1,0 +1,17 @@
+#pragma once
+// Switches the chase camera between its first- and third-person views.
+#include "platform/camera.h"
+#include "platform/engine.h"
+
+namespace crumple {
+
+class ChangeCameraButton : public Component {
+public:
+    Ref<FollowCamera> _cameraController;
+
+    void ChangeCameraMode();
+
+    void Start() override;
+};
+
+}  // namespace crumple

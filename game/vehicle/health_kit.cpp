@@ -1,0 +1,22 @@
+#include "game/vehicle/health_kit.h"
+
+#include "game/progression/session_data.h"
+#include "game/vehicle/car_health.h"
+
+namespace crumple {
+
+void HealthKit::Awake() {
+    if (SessionData::Instance && SessionData::Instance->MultiplayerMode) Destroy(&gameObject());
+}
+
+void HealthKit::OnTriggerEnter(Collider& other) {
+    Rigidbody* rb = other.attachedRigidbody();
+    if (used_ || !rb) return;
+    auto* health = rb->GetComponent<CarHealth>();
+    if (!health || !health->IsPlayer()) return;
+    used_ = true;  // several colliders of one car may enter in the same step
+    health->HealCar(HealthRepair);
+    Destroy(&gameObject());
+}
+
+}  // namespace crumple

@@ -1,0 +1,27 @@
+#include "game/vehicle/reset_car_button.h"
+
+#include "game/progression/session_data.h"
+#include "game/vehicle/car_container.h"
+
+namespace crumple {
+
+void ResetCarButton::Awake() {
+    if (!button) button = GetComponent<Button>();
+    if (button) button->AddListener([this] { ResetCar(); });
+}
+
+// A trial's checkpoint return takes over here once trials run on the maps.
+void ResetCarButton::Update() {
+    VehicleController* car = CarContainer::Instance ? CarContainer::Instance->currCarControllerV3() : nullptr;
+    if (!car || !button) return;
+    bool trialStarting = SessionData::Instance && SessionData::Instance->StartMission;
+    button->interactable = !car->resetOnCooldown() && !car->isAirborne() && !trialStarting;
+}
+
+void ResetCarButton::ResetCar() {
+    if (VehicleController* car = CarContainer::Instance ? CarContainer::Instance->currCarControllerV3() : nullptr) {
+        car->ResetVehicle();
+    }
+}
+
+}  // namespace crumple

@@ -1,0 +1,39 @@
+#include "game/vehicle/slow_mo_button.h"
+
+#include "game/progression/session_data.h"
+
+namespace crumple {
+
+void SlowMoButton::Awake() {
+    if (SessionData::Instance && SessionData::Instance->MultiplayerMode) {
+        Destroy(&gameObject());  // time is shared online
+        return;
+    }
+    _rectTransform = GetComponent<RectTransform>();
+    HideSlowMoButtonEffect();
+}
+
+void SlowMoButton::ShowSlowMoButtonEffect() {
+    if (SlowMoImageActive) {
+        SlowMoImageActive->gameObject().SetActive(true);
+        SlowMoImageActive->fillAmount = 1;
+    }
+    if (SlowMoTextActive) SlowMoTextActive->SetActive(true);
+    _slowMoActive = true;
+}
+
+void SlowMoButton::HideSlowMoButtonEffect() {
+    if (SlowMoImageActive) SlowMoImageActive->gameObject().SetActive(false);
+    if (SlowMoTextActive) SlowMoTextActive->SetActive(false);
+    _slowMoActive = false;
+}
+
+void SlowMoButton::Update() {
+    if (!_slowMoActive || !SlowMoImageActive) return;
+    SlowMoImageActive->fillAmount -= Time::unscaledDeltaTime() / SlowMoTime;
+    if (SlowMoImageActive->fillAmount > 0) return;
+    Time::setTimeScale(1);
+    HideSlowMoButtonEffect();
+}
+
+}  // namespace crumple

@@ -1,0 +1,26 @@
+#pragma once
+// The slow-motion button's countdown: while slow motion runs its radial fill empties over
+// SlowMoTime real seconds, then normal time returns.
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace crumple {
+
+class SlowMoButton : public Component {
+public:
+    static inline SlowMoButton* Instance = nullptr;
+    static constexpr float SlowMoTime = 10;
+
+    Ref<Image> SlowMoImageActive;
+    Ref<GameObject> SlowMoTextActive;
+    bool _slowMoActive = false;
+    Ref<RectTransform> _rectTransform;
+
+    void ShowSlowMoButtonEffect();
+    void HideSlowMoButtonEffect();
+
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace crumple

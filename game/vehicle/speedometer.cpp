@@ -1,0 +1,22 @@
+#include "game/vehicle/speedometer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "game/vehicle/car_container.h"
+
+namespace crumple {
+
+std::string Speedometer::Format(float speedKmh) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%03d", static_cast<int>(std::lround(std::fabs(speedKmh))));
+    return buf;
+}
+
+void Speedometer::FixedUpdate() {
+    if (!controllerV3) controllerV3 = CarContainer::Instance ? CarContainer::Instance->currCarControllerV3()
+                                                             : VehicleRegistry::ActivePlayerVehicle();
+    if (controllerV3 && speedText) speedText->text = Format(controllerV3->speed());
+}
+
+}  // namespace crumple
