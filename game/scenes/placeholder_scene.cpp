@@ -1,10 +1,15 @@
 #include "game/scenes/placeholder_scene.h"
 
+#include "game/scenes/free_ride_scene.h"
 #include "game/scenes/ui_builders.h"
 
 namespace crumple {
 
 void BuildPlaceholderScene(const std::string& name, ScenePlan& plan) {
+    if (IsFreeRideMap(name)) {
+        BuildFreeRideScene(name, plan);
+        return;
+    }
     plan.Step([name] {
         GameObject* canvas = GameObject::Create("MapCanvas");
         canvas->tag = "canvas";

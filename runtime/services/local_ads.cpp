@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/main_thread.h"
 
 namespace crumple {
 
@@ -24,6 +25,14 @@ void LocalAds::SetBannerRefreshInterval(int seconds) {
 void LocalAds::SetReturnAdsEnabled(bool enabled) {
     returnAdsEnabled_ = enabled;
     Log::Debug(std::string("ads: return-to-app ads ") + (enabled ? "on" : "off"));
+}
+
+void LocalAds::ShowRewarded(const std::string& placement, std::function<void()> onReward) {
+    ++rewardedShown_;
+    lastRewardedPlacement_ = placement;
+    Log::Info("ads: rewarded " + placement + " counted as watched (local backend)");
+    // Like a real network, the reward never arrives inside the call that asked for it.
+    if (onReward) MainThread::Post(std::move(onReward));
 }
 
 }  // namespace crumple

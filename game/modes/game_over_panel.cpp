@@ -1,0 +1,174 @@
+#include "game/modes/game_over_panel.h"
+
+#include "game/garage/no_internet_popup.h"
+#include "game/modes/play_flow.h"
+#include "game/modes/score_counter.h"
+#include "game/modes/whole_numbers.h"
+#include "game/progression/game_constants.h"
+#include "game/progression/game_data.h"
+#include "game/progression/session_data.h"
+#include "game/services/anaytics.h"
+#include "game/services/scene_loader.h"
+#include "platform/services.h"
+#include "platform/vehicle.h"
+
+namespace crumple {
+namespace {
+
+void SetActive(const Ref<GameObject>& go, bool active) {
+    if (go) go->SetActive(active);
+}
+
+bool DerbyTrialStarted() { return SessionData::Instance && SessionData::Instance->IsStartDerbyTrial; }
+bool TestDrive() { return SessionData::Instance && SessionData::Instance->IsTestDrive; }
+
+const DerbyTrialData* CurrentDerbyTrial() {
+    if (!GameData::Instance) return nullptr;
+    const auto& trials = GameData::Instance->derbyTrialDatas;
+    int index = SessionData::DerbyTrial2StartIndex;
+    return index >= 0 && index < static_cast<int>(trials.size()) ? &trials[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool LastDerbyTrial() { return SessionData::DerbyTrial2StartIndex + 1 >= GameConstants::DerbyTrialsCount; }
+
+}  // namespace
+
+void GameOverPanel::Awake() { gameObject().SetActive(false); }
+
+void GameOverPanel::Show(bool win) {
+    if (IsShown()) return;
+    RewardDoubled = false;
+    adPending_ = false;
+    gameObject().SetActive(true);
+    // The stunt money and experience were paid as the play went; they are shown here.
+    moneyReward = 0;
+    spReward = 0;
+    if (VehicleController* car = VehicleRegistry::ActivePlayerVehicle()) {
+        if (auto* counter = car->GetComponent<ScoreCounter>()) {
+            moneyReward = counter->MoneyScore;
+            spReward = counter->SPscore;
+        }
+    }
+    if (TitleText) TitleText->text = Services::localization().Get(win ? "gameover_winner" : "gameover_crashedup");
+    ShowWayOn(win);
+    ShowRewardTexts(moneyReward, spReward);
+    GameData::Save(false);
+    if (!GameData::IsPreTutorialCompleted()) {
+        for (const auto& go : {ExitTrialButton, RetryTrialButton, DoubleRewardButton, DoubleRewardText, SPContainer}) {
+            SetActive(go, false);
+        }
+    }
+}
+
+void GameOverPanel::ShowWayOn(bool win) {
+    SetActive(RetryButton, false);
+    SetActive(ContinueButton, false);
+    if (!DerbyTrialStarted()) {
+        SetActive(RetryButton, !TestDrive());
+        return;
+    }
+    if (!win) {
+        SetActive(RetryButton, true);
+    } else if (GameData::IsPreTutorialCompleted()) {
+        ShowDerbyTrialWin();
+    } else {
+        SetActive(ContinueButton, true);
+        // Shown only: the pre-tutorial's fight pays through its own steps.
+        if (GameData::Instance) moneyReward = GameData::Instance->preTutorialderbyTrialData.Reward;
+    }
+}
+
+void GameOverPanel::ShowDerbyTrialWin() {
+    using Map = SessionData::LastMapChoosePosition;
+    int index = SessionData::DerbyTrial2StartIndex;
+    const DerbyTrialData* trial = CurrentDerbyTrial();
+    if (trial && GameData::GetTrialStarsCount(Map::Trials_Derby, index) == 0) {
+        moneyReward += trial->Reward;
+        spReward += trial->Reward;
+        GameData::setMoney(GameData::Money() + trial->Reward);
+        GameData::setTotalExp(GameData::TotalExp() + trial->Reward);
+        GameData::SetTrialStarsCount(Map::Trials_Derby, index, 3);
+    }
+    SetActive(LastDerbyTrial() ? RetryButton : ContinueButton, true);
+    std::string scene = SceneLoader::Instance ? SceneLoader::Instance->GetCurrSceneName() : "";
+    Anaytics::TrialCompleted(scene, index, GameData::PlayerCar(), GameData::GetTrialStarsCount(Map::Trials_Derby, index));
+}
+
+void GameOverPanel::ShowRewardTexts(float shownMoney, float shownSp) {
+    if (RewardMoneyText) RewardMoneyText->text = "x " + RoundedText(shownMoney);
+    if (RewardSPText) RewardSPText->text = "x " + RoundedText(shownSp);
+    if (DoubledMoneyText) DoubledMoneyText->text = "x " + RoundedText(2 * moneyReward);
+    if (DoubledSPText) DoubledSPText->text = "x " + RoundedText(2 * spReward);
+}
+
+void GameOverPanel::Hide() { gameObject().SetActive(false); }
+
+void GameOverPanel::Update() {
+    if (!GameData::IsPreTutorialCompleted()) {
+        SetActive(DoubleRewardButton, false);
+        return;
+    }
+    SetActive(DoubleRewardButton, !RewardDoubled);
+    SetActive(DoubledRewardText, RewardDoubled);
+}
+
+void GameOverPanel::DoubleReward() {
+    // One request at a time: a second tap before the first ad pays must not pay twice.
+    if (RewardDoubled || adPending_) return;
+    if (!GameData::CheckInternetAvailability()) {
+        NoInternetPopup::Show(nullptr);
+        return;
+    }
+    adPending_ = true;
+    Ref<GameOverPanel> self(this);
+    Services::ads().ShowRewarded(DoubleRewardPlacement, [self] {
+        if (self) self->CompleteMethod();
+    });
+}
+
+void GameOverPanel::CompleteMethod() {
+    adPending_ = false;
+    if (RewardDoubled) return;
+    SetActive(DoubleRewardButton, false);
+    GameData::setMoney(GameData::Money() + moneyReward);
+    GameData::setTotalExp(GameData::TotalExp() + spReward);
+    ShowRewardTexts(2 * moneyReward, 2 * spReward);
+    RewardDoubled = true;
+    SetActive(DoubledRewardText, true);
+    GameData::Save(false);
+}
+
+void GameOverPanel::MenuButton() {
+    // Online rooms are left here once they exist; the interstitial offer comes with the ads.
+    PlayFlow::LoadGarage();
+}
+
+void GameOverPanel::RestartButton() {
+    PlayFlow::RestartMap();
+    Hide();
+}
+
+void GameOverPanel::NextTrial() {
+    if (!GameData::IsPreTutorialCompleted()) {
+        GameData::setPreTutorialStep(GameData::PreTutorialStep() + 1);
+        MenuButton();
+        return;
+    }
+    if (LastDerbyTrial()) {
+        MenuButton();
+        return;
+    }
+    ++SessionData::DerbyTrial2StartIndex;
+    if (SessionData::Instance) SessionData::Instance->IsStartDerbyTrial = true;
+    const DerbyTrialData* next = CurrentDerbyTrial();
+    if (!next) {
+        // A catalogue without the next record: back to the garage rather than a wrong arena.
+        MenuButton();
+        return;
+    }
+    SessionData::LegacyMapName = next->DerbyMapName;
+    Time::setTimeScale(1);
+    if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(next->DerbyMapName);
+}
+
+}  // namespace crumple

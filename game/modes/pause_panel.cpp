@@ -1,0 +1,53 @@
+#include "game/modes/pause_panel.h"
+
+#include "game/modes/exit_confirm_panel.h"
+#include "game/modes/play_flow.h"
+#include "game/modes/top_bar.h"
+#include "game/progression/game_data.h"
+
+namespace crumple {
+
+void PausePanel::Awake() { gameObject().SetActive(false); }
+
+void PausePanel::Show() {
+    gameObject().SetActive(true);
+    if (!PlayFlow::Online()) Time::setTimeScale(0);
+    GameData::Save(false);
+}
+
+void PausePanel::Hide() { gameObject().SetActive(false); }
+
+void PausePanel::MenuButton() {
+    // Leaving is confirmed first; a scene without the confirmation leaves at once.
+    if (ExitConfirmPanel::Instance) {
+        ExitConfirmPanel::Instance->Show();
+    } else {
+        ExitToGarageButton();
+    }
+}
+
+void PausePanel::ExitToGarageButton() { PlayFlow::LoadGarage(); }
+
+void PausePanel::RestartButton() {
+    // Online restarts wreck the player's own car and respawn it, once rooms exist.
+    PlayFlow::RestartMap();
+}
+
+void PausePanel::ContinueButton() {
+    Time::setTimeScale(1);
+    if (TopBar::Instance) {
+        TopBar::Instance->Unpause();
+    } else {
+        Hide();
+    }
+}
+
+void PausePanel::DisablePhotomodeBtn() {
+    if (photomodeButton) photomodeButton->SetActive(false);
+}
+
+void PausePanel::EnablePhotomodeBtn() {
+    if (photomodeButton) photomodeButton->SetActive(true);
+}
+
+}  // namespace crumple

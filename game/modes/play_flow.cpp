@@ -1,0 +1,31 @@
+#include "game/modes/play_flow.h"
+
+#include "game/progression/game_data.h"
+#include "game/progression/session_data.h"
+#include "game/services/scene_loader.h"
+#include "platform/audio.h"
+#include "platform/log.h"
+
+namespace crumple {
+
+bool PlayFlow::Online() { return SessionData::Instance && SessionData::Instance->MultiplayerMode; }
+
+void PlayFlow::LoadGarage() {
+    Audio::StopMusic();
+    Time::setTimeScale(1);
+    if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName("Garage");
+}
+
+bool PlayFlow::RestartMap() {
+    if (GameData::Fuel() <= 0) {
+        // The out-of-fuel popup offers more fuel once the shop exists.
+        Log::Warning("restart refused: no fuel");
+        return false;
+    }
+    GameData::setFuel(GameData::Fuel() - 1);
+    Time::setTimeScale(1);
+    if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(SceneLoader::Instance->GetCurrSceneName());
+    return true;
+}
+
+}  // namespace crumple

@@ -1,0 +1,25 @@
+#include "game/modes/previous_score.h"
+
+#include "game/modes/whole_numbers.h"
+
+namespace crumple {
+
+void PreviousScore::Awake() {
+    if (!_animator) _animator = GetComponent<Animator>();
+    Hide();
+}
+
+void PreviousScore::ShowPrevScore(float score, scoretype type) {
+    gameObject().SetActive(true);
+    // "Fade" fades the texts out; they start each showing fully opaque.
+    for (Text* text : {Title.get(), Score.get()}) {
+        if (text) text->color.a = 1;
+    }
+    if (_animator) _animator->Play("Fade");
+    if (Title) Title->text = PopupTitle(type);
+    if (Score) Score->text = RoundedText(score);
+}
+
+void PreviousScore::Hide() { gameObject().SetActive(false); }
+
+}  // namespace crumple

@@ -1,0 +1,115 @@
+#include "game/modes/score_counter.h"
+
+#include "game/modes/top_bar.h"
+#include "game/modes/whole_numbers.h"
+#include "game/progression/game_data.h"
+
+namespace crumple {
+
+void ScoreCounter::Start() {
+    if (!m_vehicle) m_vehicle = GetComponent<VehicleController>();
+    reseted = true;
+    SPscore = 0;
+    MoneyScore = 0;
+    // The pre-tutorial plays without combos; crash hits still reach the crash records.
+    if (!GameData::IsPreTutorialCompleted()) setEnabled(false);
+}
+
+void ScoreCounter::FixedUpdate() {
+    if (!m_vehicle) return;
+    Step(Time::fixedDeltaTime(), m_vehicle->isDrifting(), m_vehicle->isAirborne());
+}
+
+void ScoreCounter::Step(float dt, bool drifting, bool airborne) {
+    if (IsWrecked()) return;
+    if (crash_delay) {
+        if (crash_delay_long >= crash_delay_refreshTime) {
+            crash_delay = false;
+        } else {
+            crash_delay_long += dt;
+        }
+    }
+    if (!drifting && !airborne) {
+        if (delay2continue >= delay2continue_refreshTime) {
+            ResetScore();
+            return;
+        }
+        delay2continue += dt;
+        ScoreCanvas::UpdateComboTimer((delay2continue_refreshTime - delay2continue) / delay2continue_refreshTime);
+        return;
+    }
+    reseted = false;
+    if (crash_delay) return;  // the hit's debounce: the idle time stands still too
+    // Drifting wins when the car drifts in the air.
+    scoretype now = drifting ? scoretype::drift : scoretype::airtime;
+    if (now != lastScoretype) ChangeAction(now);
+    delay2continue = 0;
+    score += points_per_second * dt;
+    currActionScore += points_per_second * dt;
+    if (currActionScore > least_points) {
+        if (multiplicator == 0) multiplicator = 1;
+        ScoreCanvas::ShowScore(score, lastScoretype, multiplicator, 1);
+    }
+}
+
+void ScoreCounter::ChangeAction(scoretype next) {
+    if (currActionScore > least_points) ScoreCanvas::ShowLastActionScore(currActionScore, lastScoretype);
+    lastScoretype = next;
+    currActionScore = 0;
+    // Straight from one action into the other is one move; after a pause it is a new one.
+    if (delay2continue >= multiplicator_step) RaiseMultiplier();
+}
+
+void ScoreCounter::RaiseMultiplier() {
+    ++multiplicator;
+    // The quest manager hears of the new multiplier (SendGetCombo) once quests exist.
+}
+
+void ScoreCounter::CrashScore(float damage) {
+    if (IsWrecked()) return;
+    reseted = false;
+    delay2continue = 0;
+    int points = TruncateToInt(damage);
+    GameData::setTotalCrashScore(GameData::TotalCrashScore() + points);
+    if (points > GameData::BestCrash()) GameData::setBestCrash(points);
+    currActionScore = damage;
+    score += damage;
+    if (multiplicator != 0) {
+        if (crash_delay_long >= crash_multiplier_gap) RaiseMultiplier();
+        ScoreCanvas::ShowScore(score, lastScoretype, multiplicator, 1);
+        ScoreCanvas::ShowLastActionScore(damage, scoretype::crash);
+    } else {
+        multiplicator = 1;
+        ScoreCanvas::ShowScore(score, scoretype::crash, 1, 1);
+    }
+    crash_delay = true;
+    crash_delay_long = 0;
+}
+
+void ScoreCounter::ResetScore() {
+    if (reseted || IsWrecked()) return;
+    if (score > least_points) {
+        SPscore += score;
+        MoneyScore += score;
+        GameData::setMoney(GameData::Money() + score);
+        GameData::setTotalExp(GameData::TotalExp() + score);
+        ScoreCanvas::ShowMoneyReward(score);
+        // The quest manager hears of the last action (SendScore) once quests exist.
+        if (lastScoretype == scoretype::drift && currActionScore > static_cast<float>(GameData::BestDrift())) {
+            GameData::setBestDrift(TruncateToInt(currActionScore));
+        }
+        if (lastScoretype == scoretype::airtime && currActionScore > static_cast<float>(GameData::BestJump())) {
+            GameData::setBestJump(TruncateToInt(currActionScore));
+        }
+        TopBar::UpdateTopBar();
+    }
+    ScoreCanvas::HideScore();
+    reseted = true;
+    if (multiplicator > GameData::BestCombo()) GameData::setBestCombo(multiplicator);
+    multiplicator = 0;
+    currActionScore = 0;
+    score = 0;
+    crash_delay = false;
+}
+
+}  // namespace crumple

@@ -1,0 +1,99 @@
+#include "game/modes/top_bar.h"
+
+#include "game/modes/pause_panel.h"
+#include "game/modes/whole_numbers.h"
+#include "game/progression/game_data.h"
+#include "game/progression/session_data.h"
+#include "platform/services.h"
+#include "platform/tween.h"
+
+namespace crumple {
+namespace {
+
+void SetActive(const Ref<GameObject>& go, bool active) {
+    if (go) go->SetActive(active);
+}
+
+}  // namespace
+
+void TopBar::Start() {
+    UpdateTopBar();
+    // Online rooms fill in the room block (and the networked-coin timer) when they join.
+    bool online = SessionData::Instance && SessionData::Instance->MultiplayerMode;
+    SetActive(MultiplayerData, online);
+}
+
+void TopBar::ShowTopBar() {
+    if (Instance) Instance->gameObject().SetActive(true);
+}
+
+void TopBar::HideTopBar() {
+    if (Instance) Instance->gameObject().SetActive(false);
+}
+
+void TopBar::UpdateTopBar() {
+    if (Instance) Instance->Refresh();
+}
+
+void TopBar::UpdateMultiplayer(const std::string& playersCount, const std::string& roomName) {
+    if (!Instance) return;
+    if (Instance->PlayersCount) Instance->PlayersCount->text = playersCount;
+    if (Instance->RoomName) Instance->RoomName->text = roomName;
+}
+
+void TopBar::HideShop() {
+    if (Instance) SetActive(Instance->ShopPanel, false);
+}
+
+void TopBar::Refresh() {
+    // Money shows whole units only: a fraction earned is kept but not shown.
+    if (MoneyValue) MoneyValue->text = std::to_string(TruncateToInt(GameData::Money()));
+    float current = GameData::CurrentLevelExp();
+    float next = GameData::ExpForNextLevel();
+    if (LevelNumText) LevelNumText->text = std::to_string(GameData::Level());
+    if (ExpText) ExpText->text = RoundedText(current) + "/" + RoundedText(next);
+    // A level without a bar (the last one) reads as full rather than dividing by zero.
+    if (LevelProgressSlider) LevelProgressSlider->SetValue(next > 0 ? current / next : 1);
+    RefreshFuel();
+    if (PlayerNameText) RefreshPlayer();
+}
+
+void TopBar::RefreshFuel() {
+    int fuel = GameData::Fuel();
+    for (std::size_t i = 0; i < FuelBars.size(); ++i) {
+        Image* bar = FuelBars[i].get();
+        if (!bar) continue;
+        Tweens::Kill(*bar);
+        bar->sprite = EmptyFuelBar;
+        bar->color = Color::white();
+        if (static_cast<int>(i) >= fuel) continue;
+        bar->sprite = FullFuelBar;
+        if (fuel <= LowFuel) {
+            bar->color = LowFuelColor;
+            // Blinks in real time, so a paused game still shows the warning.
+            Tweens::Fade(*bar, 0.5f, 1).SetLoops(-1, LoopType::Yoyo).SetUpdate(true);
+        }
+    }
+}
+
+void TopBar::RefreshPlayer() {
+    PlayerNameText->text = GameData::PlayerName();
+    // The avatar picture follows the profile's AvatarID once the avatar records exist.
+    if (PlayerID) {
+        PlayerID->text = "(" + Services::localization().Get("friend_id") + ": " + GameData::UserID() + ")";
+    }
+}
+
+void TopBar::Pause() {
+    SetActive(PauseButton, false);
+    SetActive(BackButton, true);
+    if (PausePanel::Instance) PausePanel::Instance->Show();
+}
+
+void TopBar::Unpause() {
+    SetActive(PauseButton, true);
+    SetActive(BackButton, false);
+    if (PausePanel::Instance) PausePanel::Instance->Hide();
+}
+
+}  // namespace crumple

@@ -1,0 +1,120 @@
+#include "game/scenes/free_ride_scene.h"
+
+#include <array>
+#include <memory>
+
+#include "game/scenes/free_ride_scene_hud.h"
+#include "game/scenes/free_ride_scene_setup.h"
+#include "game/vehicle/car_container.h"
+#include "platform/camera.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+
+namespace crumple {
+namespace {
+
+struct MapLook {
+    const char* name;
+    Color ground;
+    Color ramp;
+};
+
+constexpr std::array<MapLook, 4> kMaps{{
+    {"NEWFREEMODE", Color(0.35f, 0.4f, 0.35f), Color(0.8f, 0.55f, 0.2f)},
+    {"FREEMODE_INDUSTRIAL", Color(0.4f, 0.38f, 0.34f), Color(0.75f, 0.7f, 0.2f)},
+    {"City", Color(0.3f, 0.3f, 0.33f), Color(0.2f, 0.5f, 0.8f)},
+    {"CRASHARENA1", Color(0.5f, 0.42f, 0.3f), Color(0.8f, 0.3f, 0.2f)},
+}};
+
+const MapLook& LookOf(const std::string& name) {
+    for (const MapLook& look : kMaps) {
+        if (name == look.name) return look;
+    }
+    return kMaps[0];
+}
+
+std::shared_ptr<Material> Paint(const char* name, Color color) {
+    auto m = std::make_shared<Material>(name);
+    m->color = color;
+    return m;
+}
+
+GameObject* Block(const char* name, Vector3 position, Vector3 size, const std::shared_ptr<Material>& look,
+                  Quaternion rotation = {}) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().localPosition = position;
+    go->transform().localRotation = rotation;
+    go->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Box(size);
+    go->AddComponent<MeshRenderer>()->sharedMaterial = look;
+    go->AddComponent<BoxCollider>()->size = size;
+    return go;
+}
+
+void BuildWorld(const MapLook& map) {
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().localRotation = Quaternion::Euler(50, -30, 0);
+    sun->AddComponent<Light>()->type = Light::Type::Directional;
+
+    GameObject* ground = GameObject::Create("Ground");
+    ground->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Plane(600, 8);
+    auto groundLook = Paint("Ground", Color::white());
+    Color dark(map.ground.r * 0.85f, map.ground.g * 0.85f, map.ground.b * 0.85f);
+    groundLook->SetTexture("_MainTex", ProceduralTextures::Checker(256, 8, map.ground, dark));
+    groundLook->textureScale = {30, 30};
+    ground->AddComponent<MeshRenderer>()->sharedMaterial = groundLook;
+    GameObject* floor = GameObject::Create("GroundCollider", &ground->transform());
+    floor->transform().localPosition = {0, -0.5f, 0};
+    floor->AddComponent<BoxCollider>()->size = {600, 1, 600};
+
+    // Ramps rise 15 degrees away from the start: one straight ahead (its wall behind it makes
+    // the crash run), one to each side for jumps in open ground.
+    auto rampLook = Paint("Ramp", map.ramp);
+    Block("Ramp", {0, 1.2f, 40}, {8, 0.5f, 20}, rampLook, Quaternion::Euler(-15, 0, 0));
+    Block("RampLeft", {-80, 1.2f, 20}, {8, 0.5f, 20}, rampLook, Quaternion::Euler(-15, 0, 0));
+    Block("RampRight", {80, 1.2f, -40}, {8, 0.5f, 20}, rampLook, Quaternion::Euler(15, 0, 0));
+    auto wallLook = Paint("Wall", Color(0.6f, 0.6f, 0.65f));
+    Block("Wall", {0, 6, 85}, {30, 12, 1}, wallLook);
+    Block("WallNorth", {0, 2, 200}, {400, 4, 1}, wallLook);
+    Block("WallSouth", {0, 2, -200}, {400, 4, 1}, wallLook);
+    Block("WallWest", {-200, 2, 0}, {1, 4, 400}, wallLook);
+    Block("WallEast", {200, 2, 0}, {1, 4, 400}, wallLook);
+}
+
+FollowCamera* BuildCamera() {
+    GameObject* cam = GameObject::Create("MainCamera");
+    cam->tag = "MainCamera";
+    cam->transform().localPosition = {0, 3, -7};
+    cam->AddComponent<Camera>()->farClipPlane = 1500;
+    return cam->AddComponent<FollowCamera>();
+}
+
+// The car container builds the player's car when the scene starts, at its own place.
+void BuildCarContainer(FollowCamera* camera) {
+    GameObject* holder = GameObject::Create("CarContainer");
+    holder->transform().localPosition = {0, 0.6f, 0};
+    auto* container = holder->AddComponent<CarContainer>();
+    container->cameraController = camera;
+    container->AddScoreCounter = true;
+}
+
+}  // namespace
+
+bool IsFreeRideMap(const std::string& name) {
+    for (const MapLook& look : kMaps) {
+        if (name == look.name) return true;
+    }
+    return false;
+}
+
+void BuildFreeRideScene(const std::string& name, ScenePlan& plan) {
+    plan.Step([name] { BuildWorld(LookOf(name)); });
+    plan.Step([] {
+        FollowCamera* camera = BuildCamera();
+        BuildCarContainer(camera);
+        auto* setup = GameObject::Create("FreeRide")->AddComponent<FreeRideSetup>();
+        setup->camera = camera;
+        setup->speedText = BuildPlayScreen();
+    });
+}
+
+}  // namespace crumple

@@ -1,0 +1,37 @@
+#include "game/scenes/free_ride_scene_setup.h"
+
+#include <string>
+
+#include "game/modes/mission_canvas.h"
+#include "game/modes/score_counter.h"
+#include "game/vehicle/car_container.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/vehicle.h"
+
+namespace crumple {
+
+void FreeRideSetup::Start() {
+    CarContainer* container = CarContainer::Instance;
+    if (container && container->currCar) {
+        GameObject& car = *container->currCar;
+        if (container->AddScoreCounter && !car.GetComponent<ScoreCounter>()) car.AddComponent<ScoreCounter>();
+        container->SetTPSCam();
+    }
+    if (VehicleController* car = VehicleRegistry::ActivePlayerVehicle()) car->StartEngine();
+    MissionCanvas::UpdateTimerText(0);
+}
+
+void FreeRideSetup::Update() {
+    VehicleController* car = VehicleRegistry::ActivePlayerVehicle();
+    if (!car) return;
+    float speed = car->speed();
+    if (speedText) speedText->text = std::to_string(static_cast<int>(speed)) + " km/h";
+    Audio::SetEngineTone(car->engineRunning(), speed, DriveInput::Current().throttle);
+    if (DriveInput::ResetPressed()) car->ResetVehicle();
+    if (DriveInput::CameraPressed() && camera) camera->ToggleFirstPerson();
+}
+
+void FreeRideSetup::OnDisable() { Audio::SetEngineTone(false, 0, 0); }
+
+}  // namespace crumple

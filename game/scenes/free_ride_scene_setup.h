@@ -1,0 +1,21 @@
+#pragma once
+// The free ride's own behaviour once the scene runs: it gives the player's car its stunt
+// counter (when the car container has not), puts the chase camera behind it, and each frame
+// shows the speed, drives the engine tone and takes the reset and camera keys.
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace crumple {
+
+class FreeRideSetup : public Component {
+public:
+    Ref<FollowCamera> camera;
+    Ref<Text> speedText;
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+};
+
+}  // namespace crumple
