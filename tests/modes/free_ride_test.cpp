@@ -1,0 +1,234 @@
+// The free ride played through the whole game: the map through the loader, pause, the exit
+// confirmation, game over, restart and the way back to the garage, and what a later run of
+// the game finds in the profile.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "game/modes/exit_confirm_panel.h"
+#include "game/modes/game_over_panel.h"
+#include "game/modes/pause_panel.h"
+#include "game/modes/score_counter.h"
+#include "game/modes/top_bar.h"
+#include "game/progression/game_constants.h"
+#include "game/progression/game_data.h"
+#include "game/services/scene_loader.h"
+#include "game/vehicle/car_container.h"
+#include "platform/prefs.h"
+#include "tests/support/game_run.h"
+#include "tests/support/temp_dir.h"
+
+namespace crumple {
+namespace {
+
+using test::GameRun;
+
+// Counts frames of game time and of real time in two routines.
+class Clocks : public Component {
+public:
+    int gameTicks = 0;
+    int realTicks = 0;
+    void Start() override {
+        StartCoroutine(Count(false));
+        StartCoroutine(Count(true));
+    }
+
+private:
+    Routine Count(bool real) {
+        for (;;) {
+            if (real) {
+                co_await RealSeconds{0.1f};
+                ++realTicks;
+            } else {
+                co_await Seconds{0.1f};
+                ++gameTicks;
+            }
+        }
+    }
+};
+
+bool Press(const char* path) {
+    GameObject* go = GameObject::FindByPath(path);
+    Button* button = go ? go->GetComponent<Button>() : nullptr;
+    return button && button->Press();
+}
+
+std::string Shown(const char* path) {
+    GameObject* go = GameObject::FindByPath(path);
+    Text* text = go ? go->GetComponent<Text>() : nullptr;
+    return text ? text->text : "<none>";
+}
+
+bool Active(const char* path) {
+    GameObject* go = GameObject::FindByPath(path);
+    return go && go->activeInHierarchy();
+}
+
+ScoreCounter* Counter() {
+    CarContainer* container = CarContainer::Instance;
+    return container && container->currCar ? container->currCar->GetComponent<ScoreCounter>() : nullptr;
+}
+
+class FreeRide : public ::testing::Test {
+protected:
+    FreeRide() {
+        std::filesystem::create_directories(data);
+        // Straight to the garage: no first-run pre-tutorial.
+        std::ofstream(data + "/remote_config.json") << R"({"EnablePreTutor": false})";
+    }
+    // Starts the game and drives to the map through the loader, as the map buttons will.
+    std::unique_ptr<GameRun> Start(const char* map = "City") {
+        auto run = std::make_unique<GameRun>(data, test::RunOptions{.language = "en"});
+        run->Frames(2);
+        if (GameObject* accept = GameObject::FindByPath("SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton");
+            accept && accept->activeInHierarchy()) {
+            accept->GetComponent<Button>()->Press();
+        }
+        EXPECT_TRUE(run->RunUntilScene("Garage"));
+        run->Frames(40);  // the loading panel slides away before the loader takes a new scene
+        SceneLoader::Instance->LoadLevelByName(map);
+        EXPECT_TRUE(run->RunUntilScene(map));
+        run->Frames(5);
+        return run;
+    }
+    // A combo of one crash and plain driving, paid as it closes.
+    void EarnCombo(GameRun& run, float points) {
+        ASSERT_NE(Counter(), nullptr);
+        Counter()->CrashScore(points);
+        run.Frames(5 * 30);
+    }
+
+    test::TempDir dir;
+    std::string data = dir.file("data");
+};
+
+TEST_F(FreeRide, MapHasTheCarWithItsCounterAndThePlayScreen) {
+    auto run = Start("NEWFREEMODE");
+    ASSERT_NE(CarContainer::Instance, nullptr);
+    ASSERT_TRUE(CarContainer::Instance->currCar);
+    EXPECT_NE(Counter(), nullptr);
+    EXPECT_TRUE(Active("PlayCanvas/TopBar"));
+    EXPECT_TRUE(Active("PlayCanvas/TouchControls"));
+    EXPECT_FALSE(Active("PlayCanvas/PausePanel"));
+    EXPECT_FALSE(Active("PlayCanvas/ExitConfirmPanel"));
+    EXPECT_FALSE(Active("PlayCanvas/GameOverPanel"));
+    EXPECT_EQ(Shown("PlayCanvas/TopBar/MoneyValue"), std::to_string(static_cast<int>(GameData::Money())));
+}
+
+TEST_F(FreeRide, PauseStopsGameTimeButNotRealTime) {
+    auto run = Start();
+    Clocks* clocks = GameObject::Create("Clocks")->AddComponent<Clocks>();
+    run->Frames(30);
+    ASSERT_GT(clocks->gameTicks, 5);
+    ASSERT_TRUE(Press("PlayCanvas/TopBar/PauseButton"));
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_TRUE(Active("PlayCanvas/PausePanel"));
+    EXPECT_TRUE(Active("PlayCanvas/TopBar/BackButton"));
+    EXPECT_FALSE(Active("PlayCanvas/TopBar/PauseButton"));
+    int game = clocks->gameTicks, real = clocks->realTicks;
+    run->Frames(60);
+    EXPECT_EQ(clocks->gameTicks, game) << "game-time routines wait";
+    EXPECT_GE(clocks->realTicks, real + 15) << "real-time routines go on";
+    ASSERT_TRUE(Press("PlayCanvas/PausePanel/Panel/ContinueButton"));
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(Active("PlayCanvas/PausePanel"));
+    EXPECT_TRUE(Active("PlayCanvas/TopBar/PauseButton"));
+    run->Frames(30);
+    EXPECT_GT(clocks->gameTicks, game);
+}
+
+TEST_F(FreeRide, LeavingAsksFirstThenEndsInTheGameOverPanelWithTheStuntMoney) {
+    auto run = Start();
+    EarnCombo(*run, 60);
+    float earned = Counter()->MoneyScore;
+    ASSERT_GT(earned, 60);
+    ASSERT_TRUE(Press("PlayCanvas/TopBar/PauseButton"));
+    ASSERT_TRUE(Press("PlayCanvas/PausePanel/Panel/ExitButton"));
+    EXPECT_TRUE(Active("PlayCanvas/ExitConfirmPanel"));
+    EXPECT_EQ(Shown("PlayCanvas/ExitConfirmPanel/Panel/Title"), "Return to the garage?");
+    ASSERT_TRUE(Press("PlayCanvas/ExitConfirmPanel/Panel/NoButton"));
+    EXPECT_FALSE(Active("PlayCanvas/ExitConfirmPanel"));
+    EXPECT_TRUE(Active("PlayCanvas/PausePanel"));
+
+    ASSERT_TRUE(Press("PlayCanvas/PausePanel/Panel/ExitButton"));
+    ASSERT_TRUE(Press("PlayCanvas/ExitConfirmPanel/Panel/YesButton"));
+    EXPECT_FALSE(Active("PlayCanvas/ExitConfirmPanel"));
+    EXPECT_FALSE(Active("PlayCanvas/PausePanel"));
+    EXPECT_FALSE(Active("PlayCanvas/TouchControls")) << "hidden at game over";
+    ASSERT_TRUE(Active("PlayCanvas/GameOverPanel"));
+    EXPECT_EQ(Shown("PlayCanvas/GameOverPanel/Panel/Title"), "CRASHED UP!");
+    EXPECT_EQ(Shown("PlayCanvas/GameOverPanel/Panel/RewardMoney"), "x " + std::to_string(static_cast<int>(std::round(earned))));
+    EXPECT_TRUE(Active("PlayCanvas/GameOverPanel/Panel/RetryButton"));
+    EXPECT_EQ(SceneLoader::Instance->GetCurrSceneName(), "City");
+}
+
+TEST_F(FreeRide, GameOverPaysOnceSavesAndDoublesThroughTheRewardedAd) {
+    auto run = Start();
+    EarnCombo(*run, 80);
+    float earned = Counter()->MoneyScore;
+    float money = GameData::Money();
+    GameOverPanel& over = *GameOverPanel::Instance;
+    over.Show(false);
+    EXPECT_FLOAT_EQ(over.moneyReward, earned);
+    EXPECT_FLOAT_EQ(GameData::Money(), money) << "the stunt money was paid during play";
+    over.Show(false);  // a second wreck report while it is up
+    EXPECT_FLOAT_EQ(GameData::Money(), money);
+    run->Frames(1);
+    EXPECT_TRUE(Active("PlayCanvas/GameOverPanel/Panel/DoubleRewardButton"));
+
+    ASSERT_TRUE(Press("PlayCanvas/GameOverPanel/Panel/DoubleRewardButton"));
+    over.DoubleReward();  // a second tap before the ad has paid
+    EXPECT_FLOAT_EQ(GameData::Money(), money) << "the reward arrives in a later frame";
+    run->Frames(2);
+    EXPECT_EQ(run->ads.rewardedShown(), 1);
+    EXPECT_EQ(run->ads.lastRewardedPlacement(), "[GameOverPanel].DoubleReward()");
+    EXPECT_NEAR(GameData::Money(), money + earned, 0.01f);
+    EXPECT_TRUE(over.RewardDoubled);
+    EXPECT_FALSE(Active("PlayCanvas/GameOverPanel/Panel/DoubleRewardButton"));
+    EXPECT_TRUE(Active("PlayCanvas/GameOverPanel/Panel/DoubledRewardText"));
+    EXPECT_EQ(Shown("PlayCanvas/GameOverPanel/Panel/RewardMoney"), "x " + std::to_string(static_cast<int>(std::round(2 * earned))));
+}
+
+TEST_F(FreeRide, RestartReloadsTheSameMapForOneFuel) {
+    auto run = Start();
+    GameObject* before = GameObject::Find("FreeRide");
+    ASSERT_NE(before, nullptr);
+    Ref<GameObject> old(before);
+    ASSERT_TRUE(Press("PlayCanvas/TopBar/PauseButton"));
+    ASSERT_TRUE(Press("PlayCanvas/PausePanel/Panel/RestartButton"));
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(PrefsStore::GetInt(GameConstants::PlayerFuel), GameConstants::MaxFuel - 1);
+    ASSERT_TRUE(run->RunUntilScene("City", 5) && [&] {
+        for (int i = 0; i < 300 && old; ++i) run->Frames(1);
+        return !old;
+    }());
+    run->Frames(5);
+    EXPECT_EQ(run->ActiveScene(), "City");
+    EXPECT_NE(GameObject::Find("FreeRide"), nullptr);
+    EXPECT_FALSE(Active("PlayCanvas/PausePanel"));
+}
+
+TEST_F(FreeRide, BalanceAndRecordsOutliveTheProcess) {
+    float money = 0;
+    int bestCrash = 0;
+    {
+        auto run = Start();
+        EarnCombo(*run, 45);
+        GameOverPanel::Instance->Show(false);  // as a wreck ends the play: the profile is saved
+        ASSERT_TRUE(Press("PlayCanvas/GameOverPanel/Panel/GarageButton"));
+        ASSERT_TRUE(run->RunUntilScene("Garage"));
+        money = GameData::Money();
+        bestCrash = GameData::BestCrash();
+        ASSERT_GT(money, 45);
+        ASSERT_EQ(bestCrash, 45);
+    }
+    auto again = Start();
+    EXPECT_FLOAT_EQ(GameData::Money(), money);
+    EXPECT_EQ(GameData::BestCrash(), bestCrash);
+    EXPECT_EQ(Shown("PlayCanvas/TopBar/MoneyValue"), std::to_string(static_cast<int>(money)));
+}
+
+}  // namespace
+}  // namespace crumple
