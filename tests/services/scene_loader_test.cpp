@@ -68,15 +68,16 @@ TEST_F(SceneLoaderTest, ReturnAdsAreLeftAloneWhenTheSettingIsOn) {
 }
 
 TEST_F(SceneLoaderTest, ANullNameReloadsTheActiveMap) {
-    GameObject* before = GameObject::FindByPath("MapCanvas");
-    ASSERT_NE(before, nullptr);
-    Ref<GameObject> old(before);
+    auto roots = SceneManager::GetActiveScene().GetRootGameObjects();
+    ASSERT_FALSE(roots.empty());
+    Ref<GameObject> old(roots.front());
+    std::string rootName = roots.front()->name;
     loader->LoadLevelByName(std::nullopt);
     EXPECT_EQ(loader->SceneName, "NEWFREEMODE");
-    run->Frames(10);
+    ASSERT_TRUE(FinishLoad());
     EXPECT_EQ(run->ActiveScene(), "NEWFREEMODE");
     EXPECT_FALSE(old);  // a fresh copy of the map
-    EXPECT_NE(GameObject::FindByPath("MapCanvas"), nullptr);
+    EXPECT_NE(GameObject::FindByPath(rootName), nullptr);
 }
 
 TEST_F(SceneLoaderTest, OnlyTheFirstOfTwoRequestsInAFrameLoads) {
