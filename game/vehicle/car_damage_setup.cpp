@@ -28,10 +28,8 @@ void AddDents(GameObject& car, const CarBody& body, CarDamageSize size) {
     auto* dents = car.AddComponent<BodyDamage>();
     dents->meshes = body.meshes;
     dents->colliders = body.colliders;
-    // Lamps fixed to the body move and twist with its dents; those on parts go with them.
-    for (const Ref<GameObject>& lamp : body.lights) {
-        if (lamp && lamp->transform().parent() == &car.transform()) dents->nodes.push_back(lamp);
-    }
+    // The lamps move and twist with the dents around them.
+    dents->nodes = body.lights;
     dents->damageRadius = std::clamp(0.24f * size.length, 0.9f, 1.4f);
     dents->maxDisplacement = std::clamp(0.09f * size.length, 0.3f, 0.55f);
     dents->nodeDamageRadius = 0.5f * dents->damageRadius;

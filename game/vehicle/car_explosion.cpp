@@ -24,10 +24,9 @@ void CarExplosion::Detonation() {
     bool bot = gameObject().CompareTag("AI");
     // A heavy car near a blown-up bot only feels a nudge; everything else is thrown.
     for (Collider* c : Physics::OverlapSphere(at, radius)) {
-        GameObject& other = c->gameObject();
-        if (&other == &gameObject() || !other.GetComponent<VehicleController>()) continue;
-        auto* rb = other.GetComponent<Rigidbody>();
-        if (!rb) continue;
+        // A car's colliders sit on its child objects; the body they belong to is the car.
+        Rigidbody* rb = c->attachedRigidbody();
+        if (!rb || &rb->gameObject() == &gameObject() || !rb->GetComponent<VehicleController>()) continue;
         if (rb->mass <= kHeavyMass || player) {
             rb->AddExplosionForce(rb->mass * power, at, radius, kUpwardsModifier);
         } else if (bot) {
