@@ -10,7 +10,8 @@
 #include "game/services/anaytics.h"
 #include "game/services/scene_loader.h"
 #include "platform/services.h"
-#include "platform/vehicle.h"
+#include "game/vehicle/car_container.h"
+#include "game/vehicle/damage_events.h"
 
 namespace crumple {
 namespace {
@@ -33,7 +34,16 @@ bool LastDerbyTrial() { return SessionData::DerbyTrial2StartIndex + 1 >= GameCon
 
 }  // namespace
 
-void GameOverPanel::Awake() { gameObject().SetActive(false); }
+void GameOverPanel::Awake() {
+    gameObject().SetActive(false);
+    // A wrecked player's car ends the play here, 3 s after the wreck.
+    Ref<GameOverPanel> self(this);
+    DamageEvents::ShowGameOver = [self](bool win) {
+        if (self) self->Show(win);
+    };
+}
+
+void GameOverPanel::OnDestroy() { DamageEvents::ShowGameOver = {}; }
 
 void GameOverPanel::Show(bool win) {
     if (IsShown()) return;
@@ -43,8 +53,9 @@ void GameOverPanel::Show(bool win) {
     // The stunt money and experience were paid as the play went; they are shown here.
     moneyReward = 0;
     spReward = 0;
-    if (VehicleController* car = VehicleRegistry::ActivePlayerVehicle()) {
-        if (auto* counter = car->GetComponent<ScoreCounter>()) {
+    // The wreck has taken the car's controller away by now; the car itself is still there.
+    if (CarContainer::Instance && CarContainer::Instance->currCar) {
+        if (auto* counter = CarContainer::Instance->currCar->GetComponent<ScoreCounter>()) {
             moneyReward = counter->MoneyScore;
             spReward = counter->SPscore;
         }

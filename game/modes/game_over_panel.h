@@ -33,6 +33,7 @@ public:
     float spReward = 0;
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     // Does nothing while the panel is up.

@@ -4,8 +4,13 @@
 
 #include "game/modes/whole_numbers.h"
 #include "game/progression/game_data.h"
+#include "game/vehicle/damage_events.h"
 
 namespace crumple {
+
+void ScoreCanvas::Awake() { DamageEvents::ShowMoneyReward = [](float reward) { ShowMoneyReward(reward); }; }
+
+void ScoreCanvas::OnDestroy() { DamageEvents::ShowMoneyReward = {}; }
 
 void ScoreCanvas::ShowScore(float score, scoretype type, int multiplicator, float timeLeft) {
     if (!Instance) return;

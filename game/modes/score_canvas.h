@@ -35,6 +35,9 @@ public:
     static void ShowMoneyReward(float reward);
     static void ShowCoinReward(float reward);
 
+    void Awake() override;
+    void OnDestroy() override;
+
     void StartScoreCount(float score, scoretype type, int mult);
     void ShowUI();
     void HideUI();

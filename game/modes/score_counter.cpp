@@ -3,17 +3,30 @@
 #include "game/modes/top_bar.h"
 #include "game/modes/whole_numbers.h"
 #include "game/progression/game_data.h"
+#include "game/vehicle/car_health.h"
+#include "game/vehicle/damage_events.h"
 
 namespace crumple {
 
 void ScoreCounter::Start() {
     if (!m_vehicle) m_vehicle = GetComponent<VehicleController>();
+    if (CarHealth* health = GetComponent<CarHealth>()) {
+        Ref<CarHealth> h(health);
+        _carHealth = [h] { return h && h->IsCarWrecked(); };
+    }
+    // The car's damage scores its hits here.
+    Ref<ScoreCounter> self(this);
+    DamageEvents::CrashScore = [self](float points) {
+        if (self) self->CrashScore(points);
+    };
     reseted = true;
     SPscore = 0;
     MoneyScore = 0;
     // The pre-tutorial plays without combos; crash hits still reach the crash records.
     if (!GameData::IsPreTutorialCompleted()) setEnabled(false);
 }
+
+void ScoreCounter::OnDestroy() { DamageEvents::CrashScore = {}; }
 
 void ScoreCounter::FixedUpdate() {
     if (!m_vehicle) return;

@@ -32,13 +32,14 @@ public:
     std::int32_t multiplicator = 0;
     float multiplicator_step = 0.2f;
     scoretype lastScoretype = scoretype::drift;
-    // The car's wrecked flag (its health's IsCarWrecked); a car without one is never wrecked.
+    // The car's wrecked flag, read from its CarHealth when it has one; else never wrecked.
     std::function<bool()> _carHealth;
     float SPscore = 0;
     float MoneyScore = 0;
 
     void Start() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
     // One physics step given the car's two flags; FixedUpdate feeds it from the controller.
     void Step(float dt, bool drifting, bool airborne);

@@ -4,6 +4,7 @@
 #include "game/modes/whole_numbers.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/vehicle/damage_events.h"
 #include "platform/services.h"
 #include "platform/tween.h"
 
@@ -15,6 +16,11 @@ void SetActive(const Ref<GameObject>& go, bool active) {
 }
 
 }  // namespace
+
+// The car's damage pays police wrecks and refreshes the bar through its hook.
+void TopBar::Awake() { DamageEvents::UpdateTopBar = [] { UpdateTopBar(); }; }
+
+void TopBar::OnDestroy() { DamageEvents::UpdateTopBar = {}; }
 
 void TopBar::Start() {
     UpdateTopBar();

@@ -37,7 +37,9 @@ public:
     static constexpr int LowFuel = 2;
     static inline const Color LowFuelColor{1, 0.15f, 0.1f, 1};
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     static void ShowTopBar();
     static void HideTopBar();

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "game/modes/mission_canvas.h"
+#include "game/modes/score_canvas.h"
 #include "game/modes/score_counter.h"
 #include "game/vehicle/car_container.h"
+#include "game/vehicle/car_health.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/vehicle.h"
@@ -22,7 +24,17 @@ void FreeRideSetup::Start() {
     MissionCanvas::UpdateTimerText(0);
 }
 
+void FreeRideSetup::WatchForWreck() {
+    CarContainer* container = CarContainer::Instance;
+    CarHealth* health = container && container->currCar ? container->currCar->GetComponent<CarHealth>() : nullptr;
+    if (wrecked_ || !health || !health->IsCarWrecked()) return;
+    wrecked_ = true;
+    ScoreCanvas::HideScore();
+    MissionCanvas::HideGameOverThings();
+}
+
 void FreeRideSetup::Update() {
+    WatchForWreck();
     VehicleController* car = VehicleRegistry::ActivePlayerVehicle();
     if (!car) return;
     float speed = car->speed();

@@ -1,7 +1,8 @@
 #pragma once
 // The free ride's own behaviour once the scene runs: it gives the player's car its stunt
 // counter (when the car container has not), puts the chase camera behind it, and each frame
-// shows the speed, drives the engine tone and takes the reset and camera keys.
+// shows the speed, drives the engine tone and takes the reset and camera keys. When the car is
+// wrecked it takes the stunt display and the driving controls off the screen.
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
@@ -16,6 +17,10 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+
+private:
+    void WatchForWreck();
+    bool wrecked_ = false;
 };
 
 }  // namespace crumple

@@ -10,12 +10,14 @@
 #include "game/modes/exit_confirm_panel.h"
 #include "game/modes/game_over_panel.h"
 #include "game/modes/pause_panel.h"
+#include "game/modes/score_canvas.h"
 #include "game/modes/score_counter.h"
 #include "game/modes/top_bar.h"
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/services/scene_loader.h"
 #include "game/vehicle/car_container.h"
+#include "game/vehicle/car_health.h"
 #include "platform/prefs.h"
 #include "tests/support/game_run.h"
 #include "tests/support/temp_dir.h"
@@ -189,6 +191,25 @@ TEST_F(FreeRide, GameOverPaysOnceSavesAndDoublesThroughTheRewardedAd) {
     EXPECT_FALSE(Active("PlayCanvas/GameOverPanel/Panel/DoubleRewardButton"));
     EXPECT_TRUE(Active("PlayCanvas/GameOverPanel/Panel/DoubledRewardText"));
     EXPECT_EQ(Shown("PlayCanvas/GameOverPanel/Panel/RewardMoney"), "x " + std::to_string(static_cast<int>(std::round(2 * earned))));
+}
+
+TEST_F(FreeRide, WreckEndsThePlayInTheGameOverPanelWithItsMoney) {
+    auto run = Start();
+    EarnCombo(*run, 50);
+    float earned = Counter()->MoneyScore;
+    CarHealth* health = CarContainer::Instance->currCar->GetComponent<CarHealth>();
+    ASSERT_NE(health, nullptr);
+    Counter()->CrashScore(30);  // a combo running at the wreck is dropped
+    health->WreckCar();
+    run->Frames(2);
+    EXPECT_FALSE(Active("PlayCanvas/TouchControls"));
+    EXPECT_FALSE(ScoreCanvas::Instance->IsShown());
+    EXPECT_FALSE(Active("PlayCanvas/GameOverPanel"));
+    run->Frames(4 * 30);  // the wreck's 3 s of real time
+    ASSERT_TRUE(Active("PlayCanvas/GameOverPanel"));
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(GameOverPanel::Instance->moneyReward, earned);
+    EXPECT_EQ(Shown("PlayCanvas/GameOverPanel/Panel/SPContainer/RewardSP"), "x " + std::to_string(static_cast<int>(std::round(earned))));
 }
 
 TEST_F(FreeRide, RestartReloadsTheSameMapForOneFuel) {
