@@ -14,7 +14,7 @@ struct ScriptCommand {
     enum class Kind {
         Press, Hold, Wait, WaitScene, WaitActive, WaitText,
         ExpectScene, ExpectActive, ExpectText, ExpectPref, SetPref,
-        Log, Screenshot, Quit,
+        Log, Screenshot, Quit, LoadScene,
     };
     Kind kind = Kind::Log;
     int line = 0;

@@ -18,6 +18,7 @@ const std::map<std::string, Kind, std::less<>>& Verbs() {
         {"expect-text", Kind::ExpectText}, {"expect-pref", Kind::ExpectPref},
         {"set-pref", Kind::SetPref},      {"log", Kind::Log},
         {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
+        {"load-scene", Kind::LoadScene},
     };
     return verbs;
 }
@@ -168,6 +169,10 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view raw, i
             break;
         case Kind::Quit:
             Count(w, 0, 0, line, "quit");
+            break;
+        case Kind::LoadScene:
+            Count(w, 1, 0, line, "load-scene NAME");
+            c.path = w[1];
             break;
     }
     return c;

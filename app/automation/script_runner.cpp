@@ -104,6 +104,11 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case Kind::SetPref: SetPref(c); return true;
         case Kind::Log: out_ << scriptName_ << ":" << c.line << ": " << c.text << std::endl; return true;
         case Kind::Screenshot: Screenshot(c); return true;
+        case Kind::LoadScene:
+            // Straight to the scene manager: for maps that no menu reaches yet.
+            if (!SceneManager::LoadSceneAsync(c.path)) Fail(c, "no scene " + Quote(c.path) + " or a load is under way");
+            else Say(c, "loading " + Quote(c.path));
+            return true;
         case Kind::Quit:
             Say(c, "quit");
             Finish(0);
