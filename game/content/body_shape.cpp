@@ -22,7 +22,7 @@ float SignedPow(float v, float e) { return std::copysign(std::pow(std::fabs(v), 
 
 }  // namespace
 
-BodyShape::BodyShape(const CarSpec& car)
+BodyShape::BodyShape(const CarEntry& car)
     : length(car.size.z), width(car.size.x), height(car.size.y), profile(ProfileOf(car.bodyStyle)) {
     wheelRadius = profile.wheelRadius;
     tyreWidth = std::clamp(0.2f + 0.1f * (width - 1.6f), 0.18f, 0.3f);

@@ -16,7 +16,7 @@ namespace crumple {
 
 class BodyShape {
 public:
-    explicit BodyShape(const CarSpec& car);
+    explicit BodyShape(const CarEntry& car);
 
     float length, width, height;
     BodyProfile profile;

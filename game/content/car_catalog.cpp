@@ -46,8 +46,8 @@ DriveWheels ParseDrive(const Record& r) {
 
 }  // namespace
 
-CarSpec CarCatalog::FromRecord(const Record& r) {
-    CarSpec c;
+CarEntry CarCatalog::FromRecord(const Record& r) {
+    CarEntry c;
     c.name = r.String("name");
     if (!K::FindCar(c.name)) Reject(r, "name", "\"" + c.name + "\" is not one of the game's cars");
     c.model = r.String("model");
@@ -75,10 +75,10 @@ CarSpec CarCatalog::FromRecord(const Record& r) {
     return c;
 }
 
-std::vector<CarSpec> CarCatalog::FromRecords(const std::vector<Record>& records) {
-    std::vector<CarSpec> cars;
+std::vector<CarEntry> CarCatalog::FromRecords(const std::vector<Record>& records) {
+    std::vector<CarEntry> cars;
     for (const Record& r : records) {
-        CarSpec c = FromRecord(r);
+        CarEntry c = FromRecord(r);
         std::size_t i = cars.size();
         if (i >= K::Cars.size()) Reject(r, "name", "more cars than the game's " + std::to_string(K::Cars.size()));
         if (c.name != K::Cars[i].carName) {
@@ -93,8 +93,8 @@ std::vector<CarSpec> CarCatalog::FromRecords(const std::vector<Record>& records)
     return cars;
 }
 
-const std::vector<CarSpec>& CarCatalog::All() {
-    static std::vector<CarSpec> cars;
+const std::vector<CarEntry>& CarCatalog::All() {
+    static std::vector<CarEntry> cars;
     static const std::vector<Record>* readFrom = nullptr;
     static std::string readRoot;
     // Read again when the catalogue was cleared or pointed at another data folder (tests).
@@ -107,9 +107,9 @@ const std::vector<CarSpec>& CarCatalog::All() {
     return cars;
 }
 
-const CarSpec* CarCatalog::Find(std::string_view name) {
+const CarEntry* CarCatalog::Find(std::string_view name) {
     const auto& cars = All();
-    auto it = std::find_if(cars.begin(), cars.end(), [&](const CarSpec& c) { return c.name == name; });
+    auto it = std::find_if(cars.begin(), cars.end(), [&](const CarEntry& c) { return c.name == name; });
     return it == cars.end() ? nullptr : &*it;
 }
 

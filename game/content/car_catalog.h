@@ -12,7 +12,7 @@
 
 namespace crumple {
 
-struct CarSpec {
+struct CarEntry {
     std::string name;   // the GameConstants::Cars entry
     std::string model;  // display name
     float price = 0;
@@ -32,12 +32,12 @@ class CarCatalog {
 public:
     // The record set "cars", read and checked once; an AssetError names the file, the
     // record and the field of the first fault.
-    static const std::vector<CarSpec>& All();
+    static const std::vector<CarEntry>& All();
     // The car of that name; nullptr when the catalogue has none.
-    static const CarSpec* Find(std::string_view name);
+    static const CarEntry* Find(std::string_view name);
     // Checks records against GameConstants::Cars (same names, same order) and the ranges.
-    static std::vector<CarSpec> FromRecords(const std::vector<Record>& records);
-    static CarSpec FromRecord(const Record& record);
+    static std::vector<CarEntry> FromRecords(const std::vector<Record>& records);
+    static CarEntry FromRecord(const Record& record);
 };
 
 }  // namespace crumple

@@ -83,38 +83,38 @@ void AddLevelsOfDetail(const BodyShape& shape, GameObject& car, const CarMateria
     car.AddComponent<LODGroup>()->SetLODs({near, distant});
 }
 
-void AddController(const CarSpec& spec, const BodyShape& shape, GameObject& car) {
+void AddController(const CarEntry& entry, const BodyShape& shape, GameObject& car) {
     auto* rb = car.AddComponent<Rigidbody>();
-    rb->mass = spec.mass;
+    rb->mass = entry.mass;
     rb->angularDrag = 0.1f;
     rb->setCenterOfMass({0, shape.profile.clearance + 0.2f, 0.5f * (shape.frontAxleZ + shape.rearAxleZ)});
     auto* c = car.AddComponent<VehicleController>();
-    Grip grip = GripOf(spec.bodyStyle);
-    c->driveWheels = spec.driveWheels;
+    Grip grip = GripOf(entry.bodyStyle);
+    c->driveWheels = entry.driveWheels;
     c->frontGrip = grip.front;
     c->rearGrip = grip.rear;
     c->downForce = grip.downForce;
-    c->brakeForce = spec.mass * 5.5f;
-    c->handbrakeForce = spec.mass * 6.5f;
-    for (Axle axle : {Axle::Front, Axle::Rear}) c->SetSuspensionSpringForce(axle, spec.mass * 32);
+    c->brakeForce = entry.mass * 5.5f;
+    c->handbrakeForce = entry.mass * 6.5f;
+    for (Axle axle : {Axle::Front, Axle::Rear}) c->SetSuspensionSpringForce(axle, entry.mass * 32);
     // Speed, torque, nitro and steering come from the car's stats (CarStats).
 }
 
-void AddStats(const CarSpec& spec, GameObject& car) {
+void AddStats(const CarEntry& entry, GameObject& car) {
     auto* s = car.AddComponent<CarStats>();
-    s->CarName = spec.name;
-    s->CarModel = spec.model;
-    s->CarCost = spec.price;
-    s->LevelRequired = spec.levelRequired;
-    s->OriginalEngineValue = spec.engine;
-    s->OriginalNitroValue = spec.nitro;
-    s->OriginalControlValue = spec.control;
-    s->OriginalDurabilityValue = spec.durability;
-    s->DefaultPaintId = spec.defaultPaintId;
-    s->DefaultRimsId = spec.defaultRimsId;
-    s->CurrentRimsId = spec.defaultRimsId;
-    s->TestDriveAvailable = spec.testDriveAvailable;
-    s->OpenWithReview = spec.openWithReview;
+    s->CarName = entry.name;
+    s->CarModel = entry.model;
+    s->CarCost = entry.price;
+    s->LevelRequired = entry.levelRequired;
+    s->OriginalEngineValue = entry.engine;
+    s->OriginalNitroValue = entry.nitro;
+    s->OriginalControlValue = entry.control;
+    s->OriginalDurabilityValue = entry.durability;
+    s->DefaultPaintId = entry.defaultPaintId;
+    s->DefaultRimsId = entry.defaultRimsId;
+    s->CurrentRimsId = entry.defaultRimsId;
+    s->TestDriveAvailable = entry.testDriveAvailable;
+    s->OpenWithReview = entry.openWithReview;
 }
 
 void AddCameraAndDriver(const BodyShape& shape, GameObject& car, const CarBody& body) {
@@ -131,13 +131,13 @@ void AddCameraAndDriver(const BodyShape& shape, GameObject& car, const CarBody& 
 
 }  // namespace
 
-GameObject* BuildCarModel(const CarSpec& spec, CarModelOptions options) {
-    GameObject* car = GameObject::Create(options.netplay ? spec.name + " Netplay" : spec.name);
+GameObject* BuildCarModel(const CarEntry& entry, CarModelOptions options) {
+    GameObject* car = GameObject::Create(options.netplay ? entry.name + " Netplay" : entry.name);
     car->tag = "Player";
     // Built inactive: the components wake once the whole tree and their settings are in place.
     car->SetActive(false);
-    BodyShape shape(spec);
-    CarMaterials looks = CarMaterials::ForCar(PaintData::GetPaintColorById(spec.defaultPaintId).value_or(Color::white()));
+    BodyShape shape(entry);
+    CarMaterials looks = CarMaterials::ForCar(PaintData::GetPaintColorById(entry.defaultPaintId).value_or(Color::white()));
 
     auto* body = car->AddComponent<CarBody>();
     body->bodyMaterial = looks.body;
@@ -147,8 +147,8 @@ GameObject* BuildCarModel(const CarSpec& spec, CarModelOptions options) {
     BuildWheels(shape, *car, looks, *body, *rims);
     BuildDriverFigures(shape, *car, looks, *body);
     AddLevelsOfDetail(shape, *car, looks, *body);
-    AddController(spec, shape, *car);
-    AddStats(spec, *car);
+    AddController(entry, shape, *car);
+    AddStats(entry, *car);
     AddCameraAndDriver(shape, *car, *body);
     // Damage: hit points, dents, detachable parts, windows, wreck effects (game/vehicle).
     AddCarDamage(*car, *body, {shape.length, shape.height});

@@ -12,6 +12,6 @@ struct CarModelOptions {
     bool netplay = false;  // the online template: object named "<name> Netplay"
 };
 
-GameObject* BuildCarModel(const CarSpec& car, CarModelOptions options = {});
+GameObject* BuildCarModel(const CarEntry& car, CarModelOptions options = {});
 
 }  // namespace crumple

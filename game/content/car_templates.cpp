@@ -14,12 +14,12 @@ namespace crumple {
 namespace {
 
 GameObject* BuildCar(const std::string& name, bool netplay) {
-    const CarSpec* spec = CarCatalog::Find(name);
-    if (!spec) {
+    const CarEntry* entry = CarCatalog::Find(name);
+    if (!entry) {
         Log::Error("cars: no entry for \"" + name + "\"");
         return nullptr;
     }
-    return BuildCarModel(*spec, {.netplay = netplay});
+    return BuildCarModel(*entry, {.netplay = netplay});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(CarCatalogTest, ListsTheGameCarsInOrderWithinTheFullScales) {
     const auto& cars = CarCatalog::All();
     ASSERT_EQ(cars.size(), K::Cars.size());
     for (std::size_t i = 0; i < cars.size(); ++i) {
-        const CarSpec& c = cars[i];
+        const CarEntry& c = cars[i];
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.name, K::Cars[i].carName);
         EXPECT_GT(c.engine, 0);

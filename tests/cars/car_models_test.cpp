@@ -26,8 +26,8 @@ protected:
 const char* const kSlots[] = {"frontBamper", "backBamper", "frontHood",   "backHood",
                               "rightDoor",   "leftDoor",   "leftBackDoor", "rightBackDoor"};
 
-void ExpectPartsFit(const CarSpec& spec, const CarBody& body) {
-    bool fourDoors = ProfileOf(spec.bodyStyle).fourDoors;
+void ExpectPartsFit(const CarEntry& entry, const CarBody& body) {
+    bool fourDoors = ProfileOf(entry.bodyStyle).fourDoors;
     EXPECT_EQ(body.parts.size(), fourDoors ? 8u : 6u);
     for (const char* slot : kSlots) {
         const CarBodyPart* part = body.Part(slot);
@@ -59,11 +59,11 @@ void ExpectPartsFit(const CarSpec& spec, const CarBody& body) {
 }
 
 TEST_F(CarModelsTest, EveryCarBuildsWithItsPieces) {
-    for (const CarSpec& spec : CarCatalog::All()) {
-        SCOPED_TRACE(spec.name);
-        GameObject* car = Car(spec.name);
+    for (const CarEntry& entry : CarCatalog::All()) {
+        SCOPED_TRACE(entry.name);
+        GameObject* car = Car(entry.name);
         ASSERT_NE(car, nullptr);
-        EXPECT_EQ(car->name, spec.name);
+        EXPECT_EQ(car->name, entry.name);
         auto* body = car->GetComponent<CarBody>();
         ASSERT_NE(body, nullptr);
         const Mesh& shell = *body->meshes.front()->sharedMesh;
@@ -71,12 +71,12 @@ TEST_F(CarModelsTest, EveryCarBuildsWithItsPieces) {
         EXPECT_LE(shell.vertices.size(), 6000u);
         EXPECT_TRUE(shell.isDynamic());
         Bounds size = shell.bounds();
-        EXPECT_NEAR(size.size().z, spec.size.z, 0.05f);
-        EXPECT_NEAR(size.size().x, spec.size.x, 0.05f);
-        EXPECT_NEAR(size.max().y, spec.size.y, 0.05f);
+        EXPECT_NEAR(size.size().z, entry.size.z, 0.05f);
+        EXPECT_NEAR(size.size().x, entry.size.x, 0.05f);
+        EXPECT_NEAR(size.max().y, entry.size.y, 0.05f);
         ASSERT_EQ(body->colliders.size(), 1u);
         EXPECT_TRUE(body->colliders.front()->convex);
-        ExpectPartsFit(spec, *body);
+        ExpectPartsFit(entry, *body);
         EXPECT_GE(body->windows.size(), 4u);
         EXPECT_EQ(body->lights.size(), 4u);
         EXPECT_EQ(body->wheelModels.size(), 4u);
@@ -85,10 +85,10 @@ TEST_F(CarModelsTest, EveryCarBuildsWithItsPieces) {
         ASSERT_TRUE(body->ejectedDriver);
         EXPECT_FALSE(body->ejectedDriver->activeSelf());
         EXPECT_NE(body->ejectedDriver->transform().Find("Hips")->gameObject().GetComponent<Rigidbody>(), nullptr);
-        EXPECT_FLOAT_EQ(car->GetComponent<Rigidbody>()->mass, spec.mass);
+        EXPECT_FLOAT_EQ(car->GetComponent<Rigidbody>()->mass, entry.mass);
         auto* stats = car->GetComponent<CarStats>();
-        EXPECT_EQ(stats->CarName, spec.name);
-        EXPECT_FLOAT_EQ(stats->CarCost, spec.price);
+        EXPECT_EQ(stats->CarName, entry.name);
+        EXPECT_FLOAT_EQ(stats->CarCost, entry.price);
         EXPECT_EQ(car->GetComponent<VehicleController>()->wheels().size(), 4u);
         Destroy(car);
         Frames(1);
@@ -129,7 +129,7 @@ TEST_F(CarModelsTest, TheFarLevelTakesOverWithDistance) {
 // until it stands still.
 TEST_F(CarModelsTest, EveryCarDrivesAHundredMetresAndStops) {
     struct Run {
-        const CarSpec* spec;
+        const CarEntry* entry;
         VehicleController* car;
         Vector3 start;
         bool braking = false, stopped = false;
@@ -137,12 +137,12 @@ TEST_F(CarModelsTest, EveryCarDrivesAHundredMetresAndStops) {
     };
     std::vector<Run> runs;
     float x = -6.0f * float(CarCatalog::All().size()) / 2;
-    for (const CarSpec& spec : CarCatalog::All()) {
-        GameObject* go = Car(spec.name, {x, 0.1f, 0});
+    for (const CarEntry& entry : CarCatalog::All()) {
+        GameObject* go = Car(entry.name, {x, 0.1f, 0});
         x += 6;
         auto* car = go->GetComponent<VehicleController>();
         car->StartEngine();
-        runs.push_back({&spec, car, go->transform().position()});
+        runs.push_back({&entry, car, go->transform().position()});
     }
     Frames(30);  // settle on the springs
     for (Run& r : runs) r.car->input.throttle = 1;
@@ -166,7 +166,7 @@ TEST_F(CarModelsTest, EveryCarDrivesAHundredMetresAndStops) {
         Frames(1);
     }
     for (const Run& r : runs) {
-        SCOPED_TRACE(r.spec->name);
+        SCOPED_TRACE(r.entry->name);
         EXPECT_TRUE(r.braking) << "never covered 100 m";
         EXPECT_TRUE(r.stopped) << "never stopped";
         EXPECT_LT(r.framesToGo, 60 * 15);  // even the slowest car covers 100 m in 15 s
