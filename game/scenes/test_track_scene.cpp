@@ -5,6 +5,7 @@
 #include "game/scenes/test_track_hud.h"
 #include "game/scenes/ui_builders.h"
 #include "game/services/scene_loader.h"
+#include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/physics.h"
@@ -53,7 +54,7 @@ void BuildWorld() {
     Block("Ramp", {0, 1.2f, 40}, {8, 0.5f, 20}, Paint("Ramp", Color(0.8f, 0.55f, 0.2f)), 0, Quaternion::Euler(-15, 0, 0));
     auto wallLook = Paint("Wall", Color(0.6f, 0.6f, 0.65f));
     // The crash wall: tall enough that a car leaving the ramp flat out meets it in the air.
-    Block("Wall", {0, 6, 85}, {30, 12, 1}, wallLook);
+    Block("Wall", {0, 6, 85}, {30, 12, 1}, wallLook)->tag = "wall";  // throws the driver out
     Block("WallLeft", {-60, 1.5f, 40}, {1, 3, 140}, wallLook);
     Block("WallRight", {60, 1.5f, 40}, {1, 3, 140}, wallLook);
     auto crateLook = Paint("Crate", Color(0.55f, 0.35f, 0.2f));
@@ -64,8 +65,18 @@ void BuildWorld() {
     }
 }
 
+// The first car of the garage with its damage, when the car templates are registered.
+VehicleController* BuildGarageCar() {
+    if (!Assets::HasTemplate("GameReadyCars/L04")) return nullptr;
+    GameObject* car = Assets::Instantiate("GameReadyCars/L04", {0, 0.6f, 0}, {});
+    auto* controller = car ? car->GetComponent<VehicleController>() : nullptr;
+    if (controller) controller->StartEngine();
+    return controller;
+}
+
 // A box car on the vehicle package's controller, until the garage's cars can be spawned.
 VehicleController* BuildCar() {
+    if (VehicleController* real = BuildGarageCar()) return real;
     GameObject* car = GameObject::Create("PlayerCar");
     car->tag = "Player";
     car->transform().localPosition = {0, 0.6f, 0};
