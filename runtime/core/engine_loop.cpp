@@ -13,6 +13,15 @@ namespace {
 
 double gAccumulator = 0;
 
+// Services hook themselves in on first use, often from inside another hook, so each phase
+// runs over a copy: a hook added now runs from the next phase on, and the one running is
+// never moved under its own feet.
+template <typename... Args>
+void RunHooks(const std::vector<std::function<void(Args...)>>& hooks, Args... args) {
+    auto snapshot = hooks;
+    for (auto& hook : snapshot) hook(args...);
+}
+
 template <typename Phase>
 void ForLiveScenes(Phase phase) {
     for (Scene* scene : SceneRuntime::Get().liveScenes()) phase(*scene);
@@ -36,7 +45,7 @@ void RunFixedSteps() {
     while (gAccumulator >= t.fixedDeltaTime && steps < Engine::kMaxFixedStepsPerFrame) {
         t.inFixedStep = true;
         ForLiveScenes(Lifecycle::RunFixedUpdate);
-        for (auto& hook : Engine::hooks().physicsStep) hook(t.fixedDeltaTime);
+        RunHooks(Engine::hooks().physicsStep, t.fixedDeltaTime);
         t.fixedTime += t.fixedDeltaTime;
         RoutineScheduler::Get().ResumeFixedStep();
         t.inFixedStep = false;
@@ -55,7 +64,7 @@ FrameHooks& Engine::hooks() {
 }
 
 void Engine::Tick(double unscaledDeltaSeconds) {
-    for (auto& hook : hooks().input) hook();
+    RunHooks(hooks().input);
     AdvanceTime(unscaledDeltaSeconds);
     RunMainThreadQueue();
     RunFixedSteps();
@@ -63,8 +72,8 @@ void Engine::Tick(double unscaledDeltaSeconds) {
     ForLiveScenes(Lifecycle::RunUpdate);
     RoutineScheduler::Get().ResumeFrame();
     ForLiveScenes(Lifecycle::RunLateUpdate);
-    for (auto& hook : hooks().late) hook(TheTime().unscaledDeltaTime);
-    for (auto& hook : hooks().render) hook();
+    RunHooks(hooks().late, TheTime().unscaledDeltaTime);
+    RunHooks(hooks().render);
     RoutineScheduler::Get().ResumeEndOfFrame();
     Lifecycle::FlushDestroys();
     ForLiveScenes(Lifecycle::Compact);
@@ -75,7 +84,7 @@ void Engine::Reset() {
     SceneRuntime::Get().Reset();
     RoutineScheduler::Get().Reset();
     ClearMainThreadQueue();
-    for (auto& hook : hooks().reset) hook();
+    RunHooks(hooks().reset);
     hooks() = FrameHooks{};
     TheTime() = TimeState{};
     gAccumulator = 0;
