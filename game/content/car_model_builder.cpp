@@ -1,5 +1,7 @@
 #include "game/content/car_model_builder.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "game/content/body_shape.h"
@@ -54,6 +56,18 @@ GameObject* MeshChild(const char* name, GameObject& parent, std::shared_ptr<Mesh
     return go;
 }
 
+// The collision hull's underside sits this far above the drawn body's lowest point. Low cars
+// squat under full throttle; a hull down to the sill would scrape the road, and every scrape
+// would count as an impact and dent the hull lopsided.
+constexpr float kHullGroundClearance = 0.12f;
+
+void RaiseUnderside(Mesh& hull, float clearance) {
+    float bottom = std::numeric_limits<float>::max();
+    for (const Vector3& v : hull.vertices) bottom = std::min(bottom, v.y);
+    for (Vector3& v : hull.vertices) v.y = std::max(v.y, bottom + clearance);
+    hull.RecalculateBounds();
+}
+
 void AddBody(const BodyShape& shape, GameObject& car, const CarMaterials& looks, CarBody& body) {
     std::shared_ptr<Mesh> mesh = shape.Loft("Body", kBodyStations, kBodyAround);
     mesh->MarkDynamic();
@@ -63,6 +77,7 @@ void AddBody(const BodyShape& shape, GameObject& car, const CarMaterials& looks,
     auto* collider = hull->AddComponent<MeshCollider>();
     collider->convex = true;
     std::shared_ptr<Mesh> hullMesh = shape.Loft("BodyCollider", kColliderStations, kColliderAround);
+    RaiseUnderside(*hullMesh, kHullGroundClearance);
     hullMesh->MarkDynamic();
     collider->setSharedMesh(hullMesh);
     body.colliders.push_back(collider);
