@@ -95,7 +95,7 @@ std::vector<Reference> References() {
              return r;
          },
          true},
-        {"special_floats.bin",
+        {"nan_and_infinity.bin",
          [] {
              return Garage("", "", std::bit_cast<float>(0x7FC00000u), std::bit_cast<float>(0xFF800000u),
                            std::bit_cast<float>(0x80000000u), [](int i) { return i == 1; });

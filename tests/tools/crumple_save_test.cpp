@@ -58,7 +58,7 @@ protected:
 // JSON has no object identity, so shared car entries come back as separate ones; every
 // other canonical stream survives the trip.
 TEST_F(CrumpleSave, DecodeThenEncodeGivesBackTheCanonicalStreams) {
-    for (const char* name : {"default.bin", "progress.bin", "repeated_strings.bin", "special_floats.bin",
+    for (const char* name : {"default.bin", "progress.bin", "repeated_strings.bin", "nan_and_infinity.bin",
                              "subnormal_floats.bin", "list_of_600.bin"}) {
         ToolRun decoded = Tool({"decode", "--from", "nrbf", FixturePath(name)});
         ASSERT_EQ(decoded.exit, 0) << name << ": " << decoded.err;
