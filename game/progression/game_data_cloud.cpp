@@ -2,7 +2,6 @@
 // game. The cloud is read once per run, after sign-in at start-up, and the record with more
 // lifetime money wins (a tie keeps the device's); after that it is only written, on every
 // Save(true) while signed in. Only the record travels; keyed values stay on the device.
-#include <ctime>
 
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
@@ -10,19 +9,10 @@
 #include "platform/base64.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/time_format.h"
 
 namespace crumple {
 namespace {
-
-// The device's local date and time, as the saved game's description shows it.
-std::string LocalDateTimeText() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
 
 // Keeps the record text that does not read, so that starting afresh destroys nothing.
 void KeepUnreadableRecord(const std::string& message) {
@@ -134,7 +124,7 @@ void GameData::SaveGameOpened(bool saving, SavedGameRequestStatus status, const 
     Ref<GameData> self(this);
     if (saving) {
         SavedGameMetadataUpdate update;
-        update.Description = "Save at " + LocalDateTimeText();
+        update.Description = "Save at " + FormatLocal(std::chrono::system_clock::now(), "%Y-%m-%d %H:%M:%S");
         services.CommitUpdate(metadata, update, SaveUtility::Serialize(savedValues),
                               [self](SavedGameRequestStatus result, const SavedGameMetadata& written) {
                                   if (self) self->SaveUpdate(result, written);

@@ -1,27 +1,14 @@
 #include "game/progression/session_data.h"
 
 #include <chrono>
-#include <ctime>
 
 #include "platform/device.h"
 #include "platform/format.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "platform/time_format.h"
 
 namespace crumple {
-namespace {
-
-std::string FormatFetchTime(std::chrono::system_clock::time_point when) {
-    std::time_t t = std::chrono::system_clock::to_time_t(when);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-    return text;
-}
-
-}  // namespace
-
 SessionData::SessionData() : LastAppVersion(Application::version()) {}
 
 void SessionData::Awake() { DontDestroyOnLoad(&gameObject()); }
@@ -77,7 +64,7 @@ void SessionData::FetchComplete(bool taskCompleted) {
 void SessionData::ReadActivatedValues() {
     RemoteConfig& config = Services::remoteConfig();
     Log::Info(Format("Remote data loaded and ready for use. Last fetch time {0}.",
-                     FormatFetchTime(config.lastFetchTime())));
+                     FormatUtc(config.lastFetchTime(), "%Y-%m-%d %H:%M:%S")));
     CarLevelRequire = config.GetBool("CarLevelRequire");
     InterstitialTimer = static_cast<float>(static_cast<int>(config.GetLong("InterstitialTimer")));
     Services::ads().SetInterstitialInterval(static_cast<int>(InterstitialTimer));

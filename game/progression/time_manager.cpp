@@ -1,23 +1,9 @@
 #include "game/progression/time_manager.h"
 
-#include <ctime>
-
 #include "platform/log.h"
+#include "platform/time_format.h"
 
 namespace crumple {
-namespace {
-
-std::string FormatUtc(TimeManager::Clock::time_point when) {
-    std::time_t t = TimeManager::Clock::to_time_t(when);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &utc);
-    return text;
-}
-
-}  // namespace
-
 // The UTC time at which the app started, so that UtcNow reads the present however long
 // after start-up the clock was set.
 static TimeManager::Clock::time_point StartFromNow() {
@@ -58,7 +44,7 @@ void TimeManager::GetUtcTimeAsync(std::function<void()> success, std::function<v
     try {
         UtcStartTime() = StartFromNow();
         serverTimeSet_ = true;
-        Log::Info("[TimeManager].GetUtcTimeAsync() success; _utcStartTime:" + FormatUtc(UtcStartTime()));
+        Log::Info("[TimeManager].GetUtcTimeAsync() success; _utcStartTime:" + FormatUtc(UtcStartTime(), "%m/%d/%Y %H:%M:%S"));
         if (success) success();
     } catch (const std::exception& e) {
         Log::Debug(std::string("[TimeManager].GetUtcTimeAsync() ended: ") + e.what());

@@ -1,8 +1,8 @@
 #include "platform/log.h"
+#include "platform/time_format.h"
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -32,16 +32,6 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
-std::string TimeStamp() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-    return text;
-}
-
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
@@ -53,7 +43,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::string line = "[" + std::string(LevelName(level)) + "] " + std::string(text);
     std::cerr << line << '\n';
     if (state.file.is_open()) {
-        state.file << TimeStamp() << ' ' << line << '\n';
+        state.file << FormatUtc(std::chrono::system_clock::now(), "%Y-%m-%d %H:%M:%S") << ' ' << line << '\n';
         state.file.flush();
     }
 }

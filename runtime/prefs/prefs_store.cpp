@@ -1,12 +1,12 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/time_format.h"
 
 namespace crumple {
 namespace {
@@ -63,19 +63,11 @@ bool TryOpen(Store& s, const std::string& path, std::string& why) {
     return ok;
 }
 
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
 // Moves the unusable file (and its WAL companions) aside under a name that is not taken.
 std::string MoveAside(const std::string& path) {
     namespace fs = std::filesystem;
-    std::string base = path + ".corrupt-" + UtcStamp();
+    std::string stamp = FormatUtc(std::chrono::system_clock::now(), "%Y%m%dT%H%M%SZ");
+    std::string base = path + ".corrupt-" + stamp;
     std::string target = base;
     for (int n = 1; fs::exists(target); ++n) target = base + "-" + std::to_string(n);
     fs::rename(path, target);
