@@ -5,6 +5,7 @@
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/vehicle/car_container.h"
+#include "game/vehicle/disassemble_manager.h"
 #include "game/vehicle/paint_data.h"
 #include "platform/format.h"
 #include "platform/prefs.h"
@@ -64,9 +65,11 @@ void CarStats::CreateAsOwned() {
     GetStats();
 }
 
-// The detachable-parts manager applies the stats on its first activation; until cars carry
-// one, they apply them when they start.
-void CarStats::Start() { SetStats(); }
+// The detachable-parts manager applies the stats on its first activation; a car without one
+// applies them itself when it starts.
+void CarStats::Start() {
+    if (!GetComponent<DisassembleManager>()) SetStats();
+}
 
 void CarStats::GetUpgradeLevels() {
     EngineUpgradeLevel = GetCarUpgradeLevel(K::EngineUpgradeName);
