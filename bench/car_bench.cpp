@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "build_info.h"
-#include "game/content/car_templates.h"
+#include "bench/car_bench_scene.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -20,16 +19,7 @@ const char* const kCars[] = {"L04", "HUNTER"};
 
 void BM_BuildCarTemplate(benchmark::State& state) {
     // Cars read their upgrades and look from the store: a fresh one in a temp folder.
-    auto folder = std::filesystem::temp_directory_path() / "crumple-car-bench";
-    std::filesystem::create_directories(folder);
-    PrefsStore::Open((folder / "prefs.db").string());
-    Engine::Reset();
-    Assets::Clear();
-    Assets::SetDataRoot(CRUMPLE_SOURCE_DATA_DIR);
-    RegisterCarTemplates();
-    VehicleRegistry::setAutoRegisterPlayerVehicles(false);
-    SceneManager::RegisterScene("Bench", 0, [](ScenePlan& plan) { plan.Step([] {}); });
-    SceneManager::LoadScene("Bench");
+    auto folder = OpenCarBenchScene("crumple-car-bench");
     const std::string path = std::string("GameReadyCars/") + kCars[state.range(0)];
     Destroy(Assets::Instantiate(path));  // the catalogue is read once, outside the loop
     Engine::Tick(1.0 / 60);

@@ -2,17 +2,14 @@
 // of the smooth repair of all its body meshes.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "build_info.h"
-#include "game/content/car_templates.h"
+#include "bench/car_bench_scene.h"
 #include "game/vehicle/body_damage.h"
 #include "game/vehicle/car_health.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
-#include "platform/prefs.h"
 #include "platform/vehicle.h"
 #include "runtime/core/engine_loop.h"
 
@@ -22,16 +19,7 @@ namespace {
 GameObject* wall = nullptr;
 
 BodyDamage& LiveCar() {
-    auto folder = std::filesystem::temp_directory_path() / "crumple-damage-bench";
-    std::filesystem::create_directories(folder);
-    PrefsStore::Open((folder / "prefs.db").string());
-    Engine::Reset();
-    Assets::Clear();
-    Assets::SetDataRoot(CRUMPLE_SOURCE_DATA_DIR);
-    RegisterCarTemplates();
-    VehicleRegistry::setAutoRegisterPlayerVehicles(false);
-    SceneManager::RegisterScene("Bench", 0, [](ScenePlan& plan) { plan.Step([] {}); });
-    SceneManager::LoadScene("Bench");
+    OpenCarBenchScene("crumple-damage-bench");
     GameObject* car = Assets::Instantiate("GameReadyCars/L04");
     wall = GameObject::Create("Wall");
     wall->AddComponent<BoxCollider>();
