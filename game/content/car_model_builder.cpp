@@ -1,7 +1,9 @@
 #include "game/content/car_model_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "game/content/body_shape.h"
@@ -60,11 +62,31 @@ GameObject* MeshChild(const char* name, GameObject& parent, std::shared_ptr<Mesh
 // squat under full throttle; a hull down to the sill would scrape the road, and every scrape
 // would count as an impact and dent the hull lopsided.
 constexpr float kHullGroundClearance = 0.12f;
+// Beyond the axles the underside rises at this angle, so that the overhangs clear the foot of
+// a ramp, its lip as the car leaves it and the road on a landing that is not quite level: each
+// of those would otherwise hit the body as hard as a wall.
+constexpr float kOverhangAngleDeg = 25;
+// The raised underside never comes closer than this share of a cross-section's height to its top.
+constexpr float kLowestShareOfSection = 0.6f;
 
-void RaiseUnderside(Mesh& hull, float clearance) {
+float UndersideFloor(float z, float bottom, const BodyShape& shape) {
+    float overhang = std::max({0.0f, z - shape.frontAxleZ, shape.rearAxleZ - z});
+    return bottom + kHullGroundClearance + overhang * std::tan(kOverhangAngleDeg * kDeg2Rad);
+}
+
+void RaiseUnderside(Mesh& hull, const BodyShape& shape) {
     float bottom = std::numeric_limits<float>::max();
-    for (const Vector3& v : hull.vertices) bottom = std::min(bottom, v.y);
-    for (Vector3& v : hull.vertices) v.y = std::max(v.y, bottom + clearance);
+    std::map<int, float> sectionTop;  // lofted cross-sections, by their z in millimetres
+    for (const Vector3& v : hull.vertices) {
+        bottom = std::min(bottom, v.y);
+        float& top = sectionTop.try_emplace(static_cast<int>(std::lround(v.z * 1000)), v.y).first->second;
+        top = std::max(top, v.y);
+    }
+    for (Vector3& v : hull.vertices) {
+        float top = sectionTop[static_cast<int>(std::lround(v.z * 1000))];
+        float floor = std::min(UndersideFloor(v.z, bottom, shape), bottom + (top - bottom) * kLowestShareOfSection);
+        v.y = std::max(v.y, floor);
+    }
     hull.RecalculateBounds();
 }
 
@@ -77,7 +99,7 @@ void AddBody(const BodyShape& shape, GameObject& car, const CarMaterials& looks,
     auto* collider = hull->AddComponent<MeshCollider>();
     collider->convex = true;
     std::shared_ptr<Mesh> hullMesh = shape.Loft("BodyCollider", kColliderStations, kColliderAround);
-    RaiseUnderside(*hullMesh, kHullGroundClearance);
+    RaiseUnderside(*hullMesh, shape);
     hullMesh->MarkDynamic();
     collider->setSharedMesh(hullMesh);
     body.colliders.push_back(collider);

@@ -10,6 +10,8 @@
 #include "game/vehicle/damage_events.h"
 #include "game/vehicle/disassemble_manager.h"
 #include "platform/camera.h"
+#include "platform/format.h"
+#include "platform/log.h"
 #include "platform/random.h"
 
 namespace crumple {
@@ -101,6 +103,7 @@ void BodyDamage::ProcessImpact(Vector3 localPosition, Vector3 localVelocity, con
     if (localVelocity.magnitude() > minVelocity) c = transform().TransformDirection(localVelocity) * (multiplier * kVelocityScale);
     float d = c.sqrMagnitude();
     if (d <= kMinImpact) return;
+    Log::Debug(Format("impact on {0} against {1}: {2} km/h, D {3}", gameObject().name, other.gameObject() ? other.gameObject()->name : "?", speedOnEnter, d));
 
     bool player = gameObject().CompareTag("Player");
     if (player && DamageEvents::CrashScore) DamageEvents::CrashScore(static_cast<float>(speedOnEnter) * 0.5f);

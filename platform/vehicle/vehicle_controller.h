@@ -130,7 +130,7 @@ private:
     void AfterStep(float dt);
     void Gather(const Collision& collision, bool first);
     void Report(double now);
-    void BumpStops(float mass);
+    void BumpStops(float mass, float dt);
     void Drive(const VehicleInput& in, float dt);
     void Stabilise(float dt);
     void ReadWheels();

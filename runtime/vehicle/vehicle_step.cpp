@@ -84,7 +84,7 @@ void VehicleController::BeforeStep(float dt) {
         info.m_maxSuspensionForce = mass * 100;
         info.m_rollInfluence = kRollInfluence;
     }
-    BumpStops(mass);
+    BumpStops(mass, dt);
     speedBeforeStep_ = speed();
     comBeforeStep_ = FromBt(chassis->getCenterOfMassPosition());
     VehicleInput in = VehicleRegistry::ActivePlayerVehicle() == this ? VehicleRegistry::PlayerInput() : input;
@@ -93,20 +93,24 @@ void VehicleController::BeforeStep(float dt) {
     Stabilise(dt);
 }
 
-// A wheel whose suspension is fully compressed stops its corner from closing further, as a
-// bump stop would; without it a hard landing drives the body into the ground.
-void VehicleController::BumpStops(float mass) {
+// A corner whose suspension would close past full compression within this step is stopped
+// there, as a bump stop would stop it. Checking only once it is fully compressed comes a step
+// late: a car landing at 9 m/s closes 18 cm in a step, about the whole travel, and would drive
+// its body into the ground.
+void VehicleController::BumpStops(float mass, float dt) {
     btRaycastVehicle& v = *record_->vehicle;
     btRigidBody& body = *record_->chassis;
     float share = mass / static_cast<float>(std::max<std::size_t>(wheels_.size(), 1));
     for (int i = 0; i < v.getNumWheels(); ++i) {
         const btWheelInfo& info = v.getWheelInfo(i);
         const auto& ray = info.m_raycastInfo;
+        // Read from the wheel: placing the wheel models clears Bullet's contact flag.
+        if (!wheels_[static_cast<std::size_t>(i)]->isGrounded()) continue;
         float shortest = info.getSuspensionRestLength() - info.m_maxSuspensionTravelCm * 0.01f;
-        if (!ray.m_isInContact || ray.m_suspensionLength > shortest + 0.005f) continue;
         btVector3 arm = ray.m_hardPointWS - body.getCenterOfMassPosition();
         float closing = body.getVelocityInLocalPoint(arm).dot(ray.m_contactNormalWS);
-        if (closing < 0) body.applyImpulse(ray.m_contactNormalWS * (-closing * share), arm);
+        float allowed = std::min(0.0f, (shortest - ray.m_suspensionLength) / dt);
+        if (closing < allowed) body.applyImpulse(ray.m_contactNormalWS * ((allowed - closing) * share), arm);
     }
 }
 

@@ -109,9 +109,11 @@ TEST_F(BodyDamageTest, AnImpactAtTheThresholdDoesNothingAndJustAboveItDents) {
     float hp = health->CarHp();
     float crashScore = -1;
     DamageEvents::CrashScore = [&](float s) { crashScore = s; };
-    // The largest speed whose measure D = (v * 0.02)^2 is still not above 0.1.
-    float v = std::sqrt(0.1f) / 0.02f;
-    while ((v * 0.02f) * (v * 0.02f) > 0.1f) v = std::nextafter(v, 0.0f);
+    // The largest speed whose measure D = (v * multiplier * 0.02)^2 is still not above 0.1.
+    float scale = dents->multiplier * 0.02f;
+    auto measure = [&](float v) { return (car->transform().TransformDirection({0, 0, -v}) * scale).sqrMagnitude(); };
+    float v = std::sqrt(0.1f) / scale;
+    while (measure(v) > 0.1f) v = std::nextafter(v, 0.0f);
     Vector3 front = car->GetComponent<BodyDamage>()->meshes.front()->sharedMesh->bounds().max();
     Vector3 at{0, 0.6f, front.z};
     dents->ProcessImpact(at, {0, 0, -v}, Wall(), 60);

@@ -137,6 +137,29 @@ TEST_F(DrivingTest, AirborneOffARampAndBackOnLanding) {
     EXPECT_GT(car->transform().up().y, 0.9f);  // it landed on its wheels
 }
 
+// The suspension, not the body, takes a landing: a car falling at 9 m/s (a drop of about 4 m)
+// closes its whole travel within a step or two and must stop on its bump stops.
+TEST_F(DrivingTest, AHardLandingEndsOnTheBumpStopsNotOnTheBody) {
+    struct BodyTouches : Component {
+        int* count;
+        explicit BodyTouches(int* c) : count(c) {}
+        void OnCollisionEnter(const Collision&) override { ++*count; }
+    };
+    for (float drop : {5.0f, 9.0f, 12.0f}) {
+        SCOPED_TRACE(drop);
+        VehicleController* car = MakeCar("car", {0, 1, 0});
+        Frames(60);
+        int touches = 0;
+        car->gameObject().AddComponent<BodyTouches>(&touches);
+        car->rigidbody()->setVelocity({0, -drop, 0});
+        Frames(120);
+        EXPECT_EQ(touches, 0);
+        EXPECT_FALSE(car->isAirborne());
+        Destroy(&car->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(DrivingTest, NitroIsUsedWhileHeldAndRefillsAfter) {
     VehicleController* boosted = MakeCar("boosted", {0, 1, 0});
     VehicleController* plain = MakeCar("plain", {20, 1, 0});
@@ -205,11 +228,12 @@ TEST_F(DrivingTest, ManualResetStandsItUprightHigherWithACooldown) {
     car->transform().SetPositionAndRotation({5, 1, 5}, Quaternion::Euler(0, 40, 170));  // on its roof
     Frames(120);
     Vector3 before = car->transform().position();
+    float heading = Yaw(car);  // about 40: a car landing on its roof may turn a little
     ASSERT_TRUE(car->ResetVehicle());
     EXPECT_TRUE(car->resetOnCooldown());
     EXPECT_NEAR(car->transform().position().y, before.y + 3, 1e-3f);
     EXPECT_NEAR(car->transform().up().y, 1, 1e-4f);
-    EXPECT_NEAR(Yaw(car), 40, 0.5f);
+    EXPECT_NEAR(Yaw(car), heading, 0.01f);
     EXPECT_EQ(car->rigidbody()->velocity(), Vector3{});
     EXPECT_FALSE(car->ResetVehicle());
     Frames(150);
