@@ -19,7 +19,7 @@ struct ScriptCommand {
     Kind kind = Kind::Log;
     int line = 0;
     std::string source;     // the line as written, for messages
-    std::string path;       // object path, scene name, pref key or file
+    std::string path;       // object path (hold: the one it waits for), scene name, pref key or file
     std::string text;       // expected text or value, log text
     std::string prefType;   // set-pref: int, float or string
     bool active = true;     // expect-active

@@ -112,9 +112,13 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view raw, i
             c.path = w[1];
             break;
         case Kind::Hold:
-            Count(w, 2, 0, line, "hold CONTROLS SECONDS");
+            Count(w, 2, 2, line, "hold CONTROLS SECONDS [until PATH]");
+            if (w.size() == 4 || (w.size() == 5 && w[3] != "until")) {
+                throw ScriptError(line, "usage: hold CONTROLS SECONDS [until PATH]");
+            }
             c.controls = Controls(w[1], line);
             c.seconds = Seconds(w[2], line, "hold time");
+            if (w.size() == 5) c.path = w[4];
             break;
         case Kind::Wait:
             Count(w, 1, 0, line, "wait SECONDS");

@@ -125,9 +125,20 @@ bool ScriptRunner::RunWait(const ScriptCommand& c) {
     }
     double waited = real - waiting_->startReal;
     if (c.kind == Kind::Hold) {
-        if (game - waiting_->startGame + 1e-6 >= c.seconds) {
+        double held = game - waiting_->startGame;
+        GameObject* until = c.path.empty() ? nullptr : GameObject::FindByPath(c.path);
+        if (until && until->activeInHierarchy()) {
             DriveInput::ClearScripted();
-            Say(c, "held for " + std::to_string(c.seconds).substr(0, 5) + " s of game time");
+            Say(c, "held for " + std::to_string(held).substr(0, 5) + " s of game time, until it was active");
+            return true;
+        }
+        if (held + 1e-6 >= c.seconds) {
+            DriveInput::ClearScripted();
+            if (!c.path.empty()) {
+                Fail(c, std::string("held for the whole time; found ") + (until ? "inactive" : "no such object"));
+            } else {
+                Say(c, "held for " + std::to_string(c.seconds).substr(0, 5) + " s of game time");
+            }
             return true;
         }
         // A paused game never lets a hold end; give up after the usual timeout on top.

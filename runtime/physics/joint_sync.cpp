@@ -85,6 +85,12 @@ void PhysicsWorld::SyncJoints() {
         if (hinge.useLimits && lo > hi) std::swap(lo, hi);
         c.setAngularLowerLimit(btVector3(lo, 0, 0));
         c.setAngularUpperLimit(btVector3(hi, 0, 0));
+        if (lo != j->appliedLower || hi != j->appliedUpper) {
+            // A part held still on its hinge has gone to sleep; freed, it must swing at once.
+            a->activate(true);
+            j->appliedLower = lo;
+            j->appliedUpper = hi;
+        }
         // Limits bounce only when hit faster than the bounce minimum.
         btVector3 axisWorld = c.getCalculatedTransformA().getBasis().getColumn(0);
         float speed = std::fabs((a->getAngularVelocity() - b->getAngularVelocity()).dot(axisWorld)) * kRad2Deg;

@@ -93,6 +93,7 @@ struct JointRecord {
     Rigidbody* bodyB = nullptr;
     btRigidBody* builtA = nullptr;
     btRigidBody* builtB = nullptr;
+    float appliedLower = 0, appliedUpper = 0;  // the angular limits the constraint has now
 };
 
 }  // namespace crumple

@@ -53,7 +53,9 @@ TEST(ScriptParse, MalformedLinesAreNamed) {
     const Case cases[] = {
         {"wait 1\npres Button\n", 2, "unknown command \"pres\""},
         {"hold throttle+jump 1\n", 1, "unknown control \"jump\""},
-        {"hold throttle\n", 1, "usage: hold CONTROLS SECONDS"},
+        {"hold throttle\n", 1, "usage: hold CONTROLS SECONDS [until PATH]"},
+        {"hold throttle 2 until\n", 1, "usage: hold CONTROLS SECONDS [until PATH]"},
+        {"hold throttle 2 while Popup\n", 1, "usage: hold CONTROLS SECONDS [until PATH]"},
         {"wait -1\n", 1, "wait time must be a number of seconds"},
         {"wait soon\n", 1, "wait time must be a number"},
         {"\n\nwait-scene Garage ten\n", 3, "timeout must be a number"},
@@ -168,6 +170,27 @@ TEST_F(ScriptRunTest, HoldDrivesForGameTimeThenLetsGo) {
     EXPECT_NEAR(Time::time(), 1.0, 0.02);  // let go after 1 s of game time, slow or not
     EXPECT_EQ(DriveInput::Current(), DriveControls{});
     EXPECT_EQ(runner->exitCode(), 0);
+}
+
+TEST_F(ScriptRunTest, HoldUntilLetsGoOnceTheObjectIsActiveAndFailsIfItNeverIs) {
+    LoadSceneNow("Track", [] {});
+    GameObject* banner = GameObject::Create("Banner");
+    banner->SetActive(false);
+    runner = std::make_unique<ScriptRunner>(Script::Parse("hold throttle 5 until Banner\n"), "test.txt",
+                                            dir.file("shots"), out, err);
+    runner->Install();
+    Frames(30);
+    EXPECT_EQ(DriveInput::Current().throttle, 1);
+    banner->SetActive(true);
+    FramesUntil([&] { return runner->finished(); }, 10);
+    EXPECT_EQ(runner->exitCode(), 0);
+    EXPECT_LT(Time::time(), 2.0);
+    EXPECT_EQ(DriveInput::Current(), DriveControls{});
+
+    banner->SetActive(false);
+    EXPECT_EQ(Run("hold throttle 1 until Banner\n"), 1);
+    EXPECT_NE(err.str().find("held for the whole time; found inactive"), std::string::npos) << err.str();
+    EXPECT_EQ(DriveInput::Current(), DriveControls{});
 }
 
 TEST_F(ScriptRunTest, StoredValuesCompareAsText) {

@@ -50,6 +50,19 @@ TEST_F(HingeJointTest, ZeroLimitsHoldThePartRigidly) {
     EXPECT_TRUE(breaks->forces.empty());
 }
 
+// A part held rigidly long enough falls asleep; widening its limits must wake it, or a loosened
+// bumper would stay in place until something happened to bump it.
+TEST_F(HingeJointTest, APartAsleepOnItsHingeSwingsOnceTheLimitsOpen) {
+    hinge->axis = {1, 0, 0};  // the door now hangs from its back edge and would drop at the front
+    hinge->useLimits = true;
+    hinge->limits = {0, 0, 0, 0};
+    Frames(300);
+    ASSERT_TRUE(Body(door)->IsSleeping());
+    hinge->limits = {-60, 60, 0, 0};
+    Frames(60);
+    EXPECT_GT(std::fabs(hinge->angle()), 30);
+}
+
 TEST_F(HingeJointTest, LimitsBoundTheSwing) {
     hinge->useLimits = true;
     hinge->limits = {-40, 40, 0, 0};
