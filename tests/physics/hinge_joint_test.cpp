@@ -58,9 +58,21 @@ TEST_F(HingeJointTest, APartAsleepOnItsHingeSwingsOnceTheLimitsOpen) {
     hinge->limits = {0, 0, 0, 0};
     Frames(300);
     ASSERT_TRUE(Body(door)->IsSleeping());
-    hinge->limits = {-60, 60, 0, 0};
+    // Turning about +x by a positive angle lowers the door's front: the limits' sign is the
+    // right-hand rule's, as the car parts' limits assume.
+    hinge->limits = {0, 60, 0, 0};
     Frames(60);
-    EXPECT_GT(std::fabs(hinge->angle()), 30);
+    EXPECT_GT(hinge->angle(), 30);
+    EXPECT_LT(DoorInCar().y, -0.2f);
+}
+
+TEST_F(HingeJointTest, ALimitOnTheOtherSideHoldsThePartUp) {
+    hinge->axis = {1, 0, 0};
+    hinge->useLimits = true;
+    hinge->limits = {-60, 0, 0, 0};
+    Frames(120);
+    EXPECT_NEAR(hinge->angle(), 0, 2);
+    EXPECT_GT(DoorInCar().y, -0.05f);
 }
 
 TEST_F(HingeJointTest, LimitsBoundTheSwing) {
