@@ -15,26 +15,26 @@ struct Lcg {
     }
 };
 
-// Draws a soft-edged stroke of the given half-width into the red-green-blue channels.
+// Draws a soft-edged stroke of the given half-width into the red-green-blue channels: each
+// pixel of the stroke's box is visited once and shaded by its distance to the segment.
 void Stroke(Texture& t, Vector2 a, Vector2 b, float halfWidth, float strength) {
     Vector2 d = b - a;
-    float len = std::max(d.magnitude(), 1e-3f);
-    int steps = static_cast<int>(len * 2) + 1;
-    int r = static_cast<int>(std::ceil(halfWidth)) + 1;
-    for (int s = 0; s <= steps; ++s) {
-        Vector2 p = a + d * (static_cast<float>(s) / steps);
-        for (int oy = -r; oy <= r; ++oy) {
-            for (int ox = -r; ox <= r; ++ox) {
-                int x = static_cast<int>(p.x) + ox, y = static_cast<int>(p.y) + oy;
-                // Wraps around, so the mask tiles without seams.
-                x = (x % t.width() + t.width()) % t.width();
-                y = (y % t.height() + t.height()) % t.height();
-                float dist = std::sqrt(static_cast<float>(ox * ox + oy * oy));
-                float v = std::clamp(1 - dist / (halfWidth + 0.5f), 0.0f, 1.0f) * strength;
-                Color old = t.GetPixel(x, y);
-                float m = std::max(old.r, v);
-                t.SetPixel(x, y, {m, m, m, 1});
-            }
+    float len2 = std::max(d.x * d.x + d.y * d.y, 1e-6f);
+    float reach = halfWidth + 0.5f;
+    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x) - reach)), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x) + reach));
+    int y0 = static_cast<int>(std::floor(std::min(a.y, b.y) - reach)), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) + reach));
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+            float along = std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len2, 0.0f, 1.0f);
+            float dist = (p - (a + d * along)).magnitude();
+            if (dist >= reach) continue;
+            float v = (1 - dist / reach) * strength;
+            // Wraps around, so the mask tiles without seams.
+            int wx = (x % t.width() + t.width()) % t.width();
+            int wy = (y % t.height() + t.height()) % t.height();
+            float m = std::max(t.GetPixel(wx, wy).r, v);
+            t.SetPixel(wx, wy, {m, m, m, 1});
         }
     }
 }
