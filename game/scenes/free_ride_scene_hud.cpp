@@ -1,18 +1,18 @@
 #include "game/scenes/free_ride_scene_hud.h"
 
+#include <vector>
+
 #include "game/modes/mission_canvas.h"
 #include "game/modes/score_canvas.h"
 #include "game/modes/top_bar.h"
 #include "game/progression/game_constants.h"
+#include "game/scenes/car_hud.h"
 #include "game/scenes/ui_builders.h"
 #include "platform/input.h"
-#include "platform/services.h"
 #include "platform/tween.h"
 
 namespace crumple {
 namespace {
-
-std::string Word(const char* id) { return Services::localization().Get(id); }
 
 // A popup state: the texts come in, stay a moment and fade out.
 Animator::StateMaker PopAndFade(float stay) {
@@ -130,28 +130,6 @@ void BuildScoreDisplay(GameObject& canvas) {
 
 }  // namespace
 
-GameObject* BuildPanel(GameObject& canvas, const char* name, Vector2 size) {
-    GameObject* panel = GameObject::Create(name, &canvas.transform());
-    PlaceRect(*panel, {0.5f, 0.5f}, {0, 0}, size);
-    AddImage(*panel, Color(0.08f, 0.08f, 0.1f, 0.92f))->sprite = "rounded";
-    return panel;
-}
-
-GameObject* BuildButton(GameObject& parent, const char* name, const std::string& label, Vector2 anchor, Vector2 offset,
-                        Vector2 size, std::function<void()> onClick) {
-    GameObject* go = GameObject::Create(name, &parent.transform());
-    PlaceRect(*go, anchor, offset, size);
-    AddButton(*go, label, std::move(onClick));
-    return go;
-}
-
-Text* BuildText(GameObject& parent, const char* name, const std::string& text, Vector2 anchor, Vector2 offset,
-                Vector2 size, float fontSize) {
-    GameObject* go = GameObject::Create(name, &parent.transform());
-    PlaceRect(*go, anchor, offset, size);
-    return AddLabel(*go, text, fontSize);
-}
-
 Text* BuildPlayScreen() {
     GameObject* canvas = GameObject::Create("PlayCanvas");
     canvas->tag = "canvas";
@@ -162,6 +140,7 @@ Text* BuildPlayScreen() {
     mission->MissionTimer = BuildText(*canvas, "MissionTimer", MissionCanvas::RaceTimeText(0), {0, 1}, {20, -85}, {200, 36}, 26);
     mission->MissionTimer->gameObject().SetActive(false);  // free ride keeps no race clock
 
+    CarHudObjects car = BuildCarHud(*canvas, *controls);
     BuildTopBar(*canvas);
     BuildScoreDisplay(*canvas);
     BuildPausePanel(*canvas);
@@ -171,8 +150,10 @@ Text* BuildPlayScreen() {
     GameObject* topBar = &TopBar::Instance->gameObject();
     GameObject* score = &ScoreCanvas::Instance->gameObject();
     GameObject* touch = &controls->gameObject();
-    mission->Things2Hide = {topBar, score, touch, &speed->gameObject()};
-    mission->Things2HideAtGameOver = {topBar, score, touch, &speed->gameObject()};
+    std::vector<Ref<GameObject>> shown{topBar, score, touch, &speed->gameObject()};
+    for (GameObject* go : car.All()) shown.emplace_back(go);
+    mission->Things2Hide = shown;
+    mission->Things2HideAtGameOver = shown;
     return speed;
 }
 

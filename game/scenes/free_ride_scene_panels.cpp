@@ -4,12 +4,9 @@
 #include "game/modes/pause_panel.h"
 #include "game/scenes/free_ride_scene_hud.h"
 #include "game/scenes/ui_builders.h"
-#include "platform/services.h"
 
 namespace crumple {
 namespace {
-
-std::string Word(const char* id) { return Services::localization().Get(id); }
 
 // Panels sit above the play screen and take every pointer that lands on them.
 GameObject* Dimmer(GameObject& canvas, const char* name) {

@@ -1,5 +1,6 @@
 #include "game/scenes/free_ride_scene_setup.h"
 
+#include <cmath>
 #include <string>
 
 #include "game/modes/mission_canvas.h"
@@ -33,12 +34,17 @@ void FreeRideSetup::WatchForWreck() {
     MissionCanvas::HideGameOverThings();
 }
 
+// At the physics step, where the car panel's speedometer reads the speed, so the two agree.
+void FreeRideSetup::FixedUpdate() {
+    VehicleController* car = VehicleRegistry::ActivePlayerVehicle();
+    if (car && speedText) speedText->text = std::to_string(std::lround(car->speed())) + " km/h";
+}
+
 void FreeRideSetup::Update() {
     WatchForWreck();
     VehicleController* car = VehicleRegistry::ActivePlayerVehicle();
     if (!car) return;
     float speed = car->speed();
-    if (speedText) speedText->text = std::to_string(static_cast<int>(speed)) + " km/h";
     Audio::SetEngineTone(car->engineRunning(), speed, DriveInput::Current().throttle);
     if (DriveInput::ResetPressed()) car->ResetVehicle();
     if (DriveInput::CameraPressed() && camera) camera->ToggleFirstPerson();

@@ -1,5 +1,8 @@
 #include "game/scenes/test_track_hud.h"
 
+#include <cmath>
+#include <string>
+
 #include "platform/audio.h"
 #include "platform/input.h"
 
@@ -29,10 +32,14 @@ void TestTrackHud::OnDestroy() {
     if (car && listener_) car->RemoveImpactListener(listener_);
 }
 
+// At the physics step, where the car panel's speedometer reads the speed, so the two agree.
+void TestTrackHud::FixedUpdate() {
+    if (car && speedText) speedText->text = std::to_string(std::lround(car->speed())) + " km/h";
+}
+
 void TestTrackHud::Update() {
     if (!car) return;
     float speed = car->speed();
-    if (speedText) speedText->text = std::to_string(static_cast<int>(speed)) + " km/h";
     Audio::SetEngineTone(car->engineRunning(), speed, DriveInput::Current().throttle);
     if (DriveInput::ResetPressed()) car->ResetVehicle();
     if (DriveInput::CameraPressed() && camera) camera->ToggleFirstPerson();

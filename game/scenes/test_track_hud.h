@@ -1,7 +1,7 @@
 #pragma once
-// The test track's readout and keys (R resets the car, C switches the camera): the player's speed in whole km/h, the engine tone that follows
-// it, a note of the car's last hard hit ("Hit Wall at 54 km/h") and the banner of the
-// first hard crash into a wall.
+// The test track's readout and keys (R resets the car, C switches the camera): the player's
+// speed in whole km/h, the engine tone that follows it, a note of the car's last hard hit
+// ("Hit Wall at 54 km/h") and the banner of the first hard crash into a wall.
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
@@ -20,6 +20,7 @@ public:
     Ref<FollowCamera> camera;
 
     void Start() override;
+    void FixedUpdate() override;
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -27,7 +28,6 @@ public:
 private:
     void NoteImpact();
     int listener_ = 0;
-
 };
 
 }  // namespace crumple

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/scenes/car_hud.h"
 #include "game/scenes/test_track_hud.h"
 #include "game/scenes/ui_builders.h"
 #include "game/services/scene_loader.h"
@@ -123,7 +124,7 @@ void BuildCanvas(VehicleController* car, FollowCamera* camera) {
     GameObject* canvas = GameObject::Create("TestTrackCanvas");
     canvas->tag = "canvas";
     AddCanvas(*canvas);
-    TouchDriveControls::Build(*canvas);
+    BuildCarHud(*canvas, *TouchDriveControls::Build(*canvas));
 
     GameObject* speed = GameObject::Create("Speed", &canvas->transform());
     PlaceRect(*speed, {0.5f, 1}, {0, -20}, {320, 60});
@@ -147,7 +148,7 @@ void BuildCanvas(VehicleController* car, FollowCamera* camera) {
     hit->SetActive(false);  // until the first hard hit
 
     GameObject* wallHit = GameObject::Create("WallHit", &canvas->transform());
-    PlaceRect(*wallHit, {0.5f, 0.5f}, {0, 120}, {900, 70});
+    PlaceRect(*wallHit, {0.5f, 0.5f}, {0, 40}, {900, 70});  // below the car panel
     Text* wallBanner = AddLabel(*wallHit, "", 44);
     wallBanner->bold = true;
     wallHit->SetActive(false);

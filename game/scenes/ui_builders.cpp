@@ -1,5 +1,7 @@
 #include "game/scenes/ui_builders.h"
 
+#include "platform/services.h"
+
 namespace crumple {
 namespace {
 
@@ -9,6 +11,8 @@ RectTransform* RectOf(GameObject& go) {
 }
 
 }  // namespace
+
+std::string Word(const char* id) { return Services::localization().Get(id); }
 
 Canvas* AddCanvas(GameObject& go, int sortingOrder) {
     Canvas* canvas = go.AddComponent<Canvas>();
@@ -47,8 +51,30 @@ Button* AddButton(GameObject& go, std::string label, std::function<void()> onCli
     StretchRect(*text);
     AddLabel(*text, std::move(label))->color = Color(0.1f, 0.1f, 0.12f);
     Button* button = go.AddComponent<Button>();
-    button->AddListener(std::move(onClick));
+    if (onClick) button->AddListener(std::move(onClick));
     return button;
+}
+
+GameObject* BuildPanel(GameObject& parent, const char* name, Vector2 size) {
+    GameObject* panel = GameObject::Create(name, &parent.transform());
+    PlaceRect(*panel, {0.5f, 0.5f}, {0, 0}, size);
+    AddImage(*panel, Color(0.08f, 0.08f, 0.1f, 0.92f))->sprite = "rounded";
+    return panel;
+}
+
+GameObject* BuildButton(GameObject& parent, const char* name, const std::string& label, Vector2 anchor, Vector2 offset,
+                        Vector2 size, std::function<void()> onClick) {
+    GameObject* go = GameObject::Create(name, &parent.transform());
+    PlaceRect(*go, anchor, offset, size);
+    AddButton(*go, label, std::move(onClick));
+    return go;
+}
+
+Text* BuildText(GameObject& parent, const char* name, const std::string& text, Vector2 anchor, Vector2 offset,
+                Vector2 size, float fontSize) {
+    GameObject* go = GameObject::Create(name, &parent.transform());
+    PlaceRect(*go, anchor, offset, size);
+    return AddLabel(*go, text, fontSize);
 }
 
 }  // namespace crumple

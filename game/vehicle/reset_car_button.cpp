@@ -4,6 +4,12 @@
 #include "game/vehicle/car_container.h"
 
 namespace crumple {
+namespace {
+// The container's car; on a track without one, the car the player drives.
+VehicleController* PlayerController() {
+    return CarContainer::Instance ? CarContainer::Instance->currCarControllerV3() : VehicleRegistry::ActivePlayerVehicle();
+}
+}  // namespace
 
 void ResetCarButton::Awake() {
     if (!button) button = GetComponent<Button>();
@@ -12,14 +18,14 @@ void ResetCarButton::Awake() {
 
 // A trial's checkpoint return takes over here once trials run on the maps.
 void ResetCarButton::Update() {
-    VehicleController* car = CarContainer::Instance ? CarContainer::Instance->currCarControllerV3() : nullptr;
+    VehicleController* car = PlayerController();
     if (!car || !button) return;
     bool trialStarting = SessionData::Instance && SessionData::Instance->StartMission;
     button->interactable = !car->resetOnCooldown() && !car->isAirborne() && !trialStarting;
 }
 
 void ResetCarButton::ResetCar() {
-    if (VehicleController* car = CarContainer::Instance ? CarContainer::Instance->currCarControllerV3() : nullptr) {
+    if (VehicleController* car = PlayerController()) {
         car->ResetVehicle();
     }
 }

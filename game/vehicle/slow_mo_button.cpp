@@ -32,7 +32,7 @@ void SlowMoButton::Update() {
     if (!_slowMoActive || !SlowMoImageActive) return;
     SlowMoImageActive->fillAmount -= Time::unscaledDeltaTime() / SlowMoTime;
     if (SlowMoImageActive->fillAmount > 0) return;
-    Time::setTimeScale(1);
+    if (Time::timeScale() > 0) Time::setTimeScale(1);  // a pause that began meanwhile holds
     HideSlowMoButtonEffect();
 }
 

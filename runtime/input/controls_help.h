@@ -11,14 +11,16 @@ struct ControlHelp {
     const char* touch;
 };
 
-inline constexpr std::array<ControlHelp, 10> kControlsHelp{{
+inline constexpr std::array<ControlHelp, 12> kControlsHelp{{
     {"Accelerate", "W / Up", "Right trigger", "GAS button"},
     {"Brake / reverse", "S / Down", "Left trigger", "BRAKE button"},
     {"Steer", "A D / Left Right", "Left stick, d-pad", "< and > buttons"},
     {"Nitro", "Shift / N", "A, right shoulder", "NOS button"},
     {"Handbrake", "Space", "B / X", "HB button"},
-    {"Reset the car", "R", "Y", "-"},
-    {"Camera view", "C", "Back", "-"},
+    {"Reset the car", "R", "Y", "Reset button"},
+    {"Camera view", "C", "Back", "Camera button"},
+    {"Slow motion", "-", "-", "Slow-mo button"},
+    {"Repair the car", "-", "-", "Repair button"},
     {"Press buttons", "mouse click", "-", "tap"},
     {"Full screen", "F11", "-", "-"},
     {"This help", "F1", "-", "-"},

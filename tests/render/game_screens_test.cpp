@@ -1,6 +1,6 @@
 // The built game in a real window (Xvfb in scripts/test), driven by a script that takes
-// screenshots of the loading panel and of a car on the test track; the pictures must show
-// what a player would see.
+// screenshots of the loading panel and of a car on the test track with its car panel; the
+// pictures must show what a player would see.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -58,6 +58,7 @@ bool Light(Picture::Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }      
 bool Orange(Picture::Rgb c) { return c.r > 180 && c.g > 90 && c.g < 190 && c.b < 80; }  // bar, buttons
 bool CarRed(Picture::Rgb c) { return c.r > 110 && c.r > 2 * c.g + 20 && c.r > 2 * c.b + 20; }
 bool Sky(Picture::Rgb c) { return c.b > 150 && c.b > c.r + 15; }
+bool HealthGreen(Picture::Rgb c) { return c.g > 180 && c.r < 120 && c.b < 130; }  // the car panel's bar
 
 class GameScreens : public ::testing::Test {
 protected:
@@ -108,6 +109,8 @@ TEST_F(GameScreens, LoadingPanelConsentGarageAndACarOnTheTrack) {
     EXPECT_GT(track.Share(Sky, 0, track.height / 5), 0.3);
     EXPECT_GT(track.Share(CarRed), 0.005);
     EXPECT_GT(track.Share(Light), 0.0005);
+    // The car panel at the upper left, below the hint line: its full hit-point bar.
+    EXPECT_GT(track.Share(HealthGreen, track.height * 130 / 720, track.height * 270 / 720), 0.005);
 }
 
 }  // namespace

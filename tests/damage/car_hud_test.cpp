@@ -1,0 +1,210 @@
+// The car panel and the car buttons on the real play screens: the free ride's map with the
+// car container's car, and the test track with its own car.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/modes/top_bar.h"
+#include "game/scenes/free_ride_scene.h"
+#include "game/scenes/free_ride_scene_hud.h"
+#include "game/scenes/test_track_scene.h"
+#include "game/vehicle/animated_nos_button.h"
+#include "game/vehicle/car_container.h"
+#include "game/vehicle/car_health.h"
+#include "game/vehicle/car_health_ui.h"
+#include "game/vehicle/disassemble_manager.h"
+#include "game/vehicle/repair_button.h"
+#include "game/vehicle/slow_mo_button.h"
+#include "platform/input.h"
+#include "tests/damage/damage_fixture.h"
+
+namespace crumple::test {
+namespace {
+
+template <typename T>
+T* Find(const std::string& path) {
+    GameObject* go = GameObject::FindByPath(path);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+bool Active(const std::string& path) {
+    GameObject* go = GameObject::FindByPath(path);
+    return go && go->activeInHierarchy();
+}
+
+std::string Shown(const std::string& path) {
+    Text* text = Find<Text>(path);
+    return text ? text->text : "<none>";
+}
+
+class CarHudTest : public DamageTest {
+protected:
+    void Open(const char* scene, SceneBuilder build) {
+        SceneManager::RegisterScene(scene, 1, std::move(build));
+        ASSERT_TRUE(SceneManager::LoadScene(scene));
+        Frames(30);  // the car settles and its hinges are made
+    }
+    // The free ride's map, its car from the car container.
+    void OpenFreeRide() {
+        Open("City", [](ScenePlan& plan) { BuildFreeRideScene("City", plan); });
+        ASSERT_TRUE(CarContainer::Instance && CarContainer::Instance->currCar);
+        car = CarContainer::Instance->currCar.get();
+        health = car->GetComponent<CarHealth>();
+        ASSERT_TRUE(health);
+    }
+    Slider* HealthBar() { return Find<Slider>("PlayCanvas/CarPanel/HealthSlider"); }
+    void PastImmunity() { Frames(31); }
+
+    GameObject* car = nullptr;
+    CarHealth* health = nullptr;
+};
+
+TEST_F(CarHudTest, ThePanelFollowsHitPointsAndTheDamagedSide) {
+    OpenFreeRide();
+    Slider* bar = HealthBar();
+    ASSERT_TRUE(bar);
+    float full = health->originalCarHP;
+    EXPECT_FLOAT_EQ(bar->maxValue, full);
+    EXPECT_FLOAT_EQ(bar->value(), full);
+
+    car->GetComponent<DisassembleManager>()->parts.frontBamper->Disassemble(DisassemblePart::State::sway);
+    health->DamageCar(full);  // a hit takes at most a third
+    EXPECT_FLOAT_EQ(bar->value(), health->CarHp());
+    EXPECT_NEAR(health->CarHp(), full * 2 / 3, 1e-3);
+    CarHealthUI* ui = CarHealthUI::UIManager;
+    EXPECT_EQ(ui->front->color, ui->color_1) << "one front part swinging";
+    EXPECT_EQ(ui->back->color, ui->color_default);
+
+    // The damage fill waits a second, then catches up with the bar.
+    Image* trail = Find<Image>("PlayCanvas/CarPanel/HealthSlider/DamageFill");
+    Frames(50);
+    EXPECT_FLOAT_EQ(trail->fillAmount, 1);
+    Frames(40);
+    EXPECT_NEAR(trail->fillAmount, 2.0f / 3, 1e-3);
+
+    Animator* icon = Find<Animator>("PlayCanvas/CarPanel/RepairIcon");
+    EXPECT_FALSE(icon->isPlaying());
+    PastImmunity();
+    health->DamageCar(full);
+    EXPECT_TRUE(icon->isPlaying()) << "a third left";
+}
+
+TEST_F(CarHudTest, TheRepairButtonShowsItsPricePaysAndRepairs) {
+    OpenFreeRide();
+    const float price = RepairButton::RepairCostOf(car->GetComponent<CarStats>()->CarCost);
+    GameData::setMoney(price - 1);
+    Frames(1);
+    EXPECT_FALSE(Active("PlayCanvas/RepairButton/CashPrice"));
+    EXPECT_TRUE(Active("PlayCanvas/RepairButton/AdsPrice"));
+
+    GameData::setMoney(price + 500);
+    Frames(1);
+    EXPECT_TRUE(Active("PlayCanvas/RepairButton/CashPrice"));
+    EXPECT_FALSE(Active("PlayCanvas/RepairButton/AdsPrice"));
+    EXPECT_EQ(Shown("PlayCanvas/RepairButton/CashPrice"), std::to_string(static_cast<int>(price)));
+
+    car->GetComponent<DisassembleManager>()->parts.frontBamper->Disassemble(DisassemblePart::State::sway);
+    health->DamageCar(health->originalCarHP);
+    ASSERT_LT(HealthBar()->value(), health->originalCarHP);
+    ASSERT_TRUE(Find<Button>("PlayCanvas/RepairButton")->Press());
+    EXPECT_FLOAT_EQ(GameData::Money(), 500);
+    EXPECT_EQ(Shown("PlayCanvas/TopBar/MoneyValue"), "500");
+    EXPECT_FLOAT_EQ(health->CarHp(), health->originalCarHP);
+    EXPECT_FLOAT_EQ(HealthBar()->value(), health->originalCarHP);
+    EXPECT_EQ(CarHealthUI::UIManager->front->color, CarHealthUI::UIManager->color_default);
+}
+
+TEST_F(CarHudTest, SpeedReadoutsAgreeAndTheNitroButtonShowsTheTank) {
+    OpenFreeRide();
+    auto* controller = car->GetComponent<VehicleController>();
+    car->GetComponent<Rigidbody>()->setVelocity(car->transform().forward() * 15.3f);  // 55 km/h
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        std::string digits = Shown("PlayCanvas/CarPanel/Speedometer");
+        ASSERT_EQ(digits.size(), 3u);
+        EXPECT_EQ(Shown("PlayCanvas/Speed"), std::to_string(std::stoi(digits)) + " km/h") << "frame " << frame;
+    }
+    EXPECT_GT(std::stoi(Shown("PlayCanvas/CarPanel/Speedometer")), 30);
+
+    controller->nitroCapacity = 105;
+    controller->nitroAmount = 30;
+    Frames(1);
+    const float tank = CarHealthUI::NitroFill(*controller);
+    EXPECT_NEAR(tank, 0.25f, 0.01f);
+    EXPECT_FLOAT_EQ(Find<Image>("PlayCanvas/TouchControls/NitroButton/NosFill")->fillAmount, tank);
+    EXPECT_FLOAT_EQ(Find<Slider>("PlayCanvas/CarPanel/NitroSlider")->value(), tank);
+
+    // The nitro button is the touch controls' own: holding it glows and fires the nitro.
+    auto* nitro = Find<Button>("PlayCanvas/TouchControls/NitroButton");
+    nitro->OnPointerDown({});
+    Frames(1);
+    EXPECT_TRUE(nitro->GetComponent<AnimatedNosButton>()->pressing());
+    EXPECT_EQ(nitro->GetComponent<Animator>()->currentState(), "pressing");
+    EXPECT_TRUE(DriveInput::Current().nitro);
+    nitro->OnPointerUp({});
+    Frames(1);
+    EXPECT_TRUE(nitro->GetComponent<Animator>()->currentState().empty());
+    EXPECT_FALSE(DriveInput::Current().nitro);
+}
+
+TEST_F(CarHudTest, TheCarHudLeavesTheScreenWhenTheCarIsWrecked) {
+    OpenFreeRide();
+    const char* paths[] = {"PlayCanvas/CarPanel", "PlayCanvas/ResetButton", "PlayCanvas/RepairButton",
+                           "PlayCanvas/CameraButton", "PlayCanvas/SlowMoButton"};
+    for (const char* path : paths) EXPECT_TRUE(Active(path)) << path;
+    health->WreckCar();
+    Frames(2);
+    for (const char* path : paths) EXPECT_FALSE(Active(path)) << path;
+}
+
+TEST_F(CarHudTest, TheTestTrackHasTheHudWithWorkingButtonsAndOneSpeed) {
+    VehicleRegistry::setAutoRegisterPlayerVehicles(true);  // as in the game: the track has no car container
+    Open("TestTrack", BuildTestTrackScene);
+    VehicleController* controller = VehicleRegistry::ActivePlayerVehicle();
+    ASSERT_TRUE(controller);
+    auto* trackHealth = controller->GetComponent<CarHealth>();
+    ASSERT_TRUE(trackHealth);
+    EXPECT_EQ(Shown("TestTrackCanvas/Speed"), std::to_string(std::stoi(Shown("TestTrackCanvas/CarPanel/Speedometer"))) + " km/h");
+
+    trackHealth->DamageCar(trackHealth->originalCarHP);
+    EXPECT_FLOAT_EQ(Find<Slider>("TestTrackCanvas/CarPanel/HealthSlider")->value(), trackHealth->CarHp());
+    GameData::setMoney(1e6f);
+    Frames(1);
+    ASSERT_TRUE(Find<Button>("TestTrackCanvas/RepairButton")->Press());
+    EXPECT_FLOAT_EQ(trackHealth->CarHp(), trackHealth->originalCarHP);
+    EXPECT_LT(GameData::Money(), 1e6f);
+
+    ASSERT_TRUE(Find<Button>("TestTrackCanvas/ResetButton")->Press());
+    EXPECT_TRUE(controller->resetOnCooldown());
+    Frames(1);
+    EXPECT_FALSE(Find<Button>("TestTrackCanvas/ResetButton")->interactable);
+}
+
+// Slow motion needs no car: the play screen on its own.
+class SlowMotionTest : public DamageTest {};
+
+TEST_F(SlowMotionTest, ThePressSlowsTimeForTenRealSecondsAndAPauseMeanwhileHolds) {
+    for (bool pause : {false, true}) {
+        SCOPED_TRACE(pause ? "paused meanwhile" : "played through");
+        Time::setTimeScale(1);
+        const std::string scene = pause ? "SlowMoPaused" : "SlowMo";
+        SceneManager::RegisterScene(scene, pause ? 2 : 1, [](ScenePlan& plan) { plan.Step([] { BuildPlayScreen(); }); });
+        ASSERT_TRUE(SceneManager::LoadScene(scene));
+        Frames(1);
+        ASSERT_TRUE(Find<Button>("PlayCanvas/SlowMoButton")->Press());
+        EXPECT_FLOAT_EQ(Time::timeScale(), CarHealth::kWreckTimeScale);
+        EXPECT_TRUE(Active("PlayCanvas/SlowMoButton/SlowMoImageActive"));
+        EXPECT_TRUE(Active("PlayCanvas/SlowMoButton/SlowMoTextActive"));
+        if (pause) TopBar::Instance->Pause();
+        Frames(9 * 60);
+        EXPECT_TRUE(SlowMoButton::Instance->_slowMoActive);
+        Frames(61);
+        EXPECT_FALSE(SlowMoButton::Instance->_slowMoActive);
+        EXPECT_FALSE(Active("PlayCanvas/SlowMoButton/SlowMoImageActive"));
+        EXPECT_FALSE(Active("PlayCanvas/SlowMoButton/SlowMoTextActive"));
+        EXPECT_FLOAT_EQ(Time::timeScale(), pause ? 0 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace crumple::test
