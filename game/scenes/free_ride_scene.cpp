@@ -113,7 +113,7 @@ void BuildFreeRideScene(const std::string& name, ScenePlan& plan) {
         BuildCarContainer(camera);
         auto* setup = GameObject::Create("FreeRide")->AddComponent<FreeRideSetup>();
         setup->camera = camera;
-        setup->speedText = BuildPlayScreen();
+        BuildPlayScreen();
     });
 }
 

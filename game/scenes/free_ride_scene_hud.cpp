@@ -130,13 +130,12 @@ void BuildScoreDisplay(GameObject& canvas) {
 
 }  // namespace
 
-Text* BuildPlayScreen() {
+void BuildPlayScreen() {
     GameObject* canvas = GameObject::Create("PlayCanvas");
     canvas->tag = "canvas";
     AddCanvas(*canvas);
     auto* mission = canvas->AddComponent<MissionCanvas>();
     TouchDriveControls* controls = TouchDriveControls::Build(*canvas);
-    Text* speed = BuildText(*canvas, "Speed", "0 km/h", {0.5f, 0}, {0, 20}, {320, 50}, 34);
     mission->MissionTimer = BuildText(*canvas, "MissionTimer", MissionCanvas::RaceTimeText(0), {0, 1}, {20, -85}, {200, 36}, 26);
     mission->MissionTimer->gameObject().SetActive(false);  // free ride keeps no race clock
 
@@ -150,11 +149,10 @@ Text* BuildPlayScreen() {
     GameObject* topBar = &TopBar::Instance->gameObject();
     GameObject* score = &ScoreCanvas::Instance->gameObject();
     GameObject* touch = &controls->gameObject();
-    std::vector<Ref<GameObject>> shown{topBar, score, touch, &speed->gameObject()};
+    std::vector<Ref<GameObject>> shown{topBar, score, touch};
     for (GameObject* go : car.All()) shown.emplace_back(go);
     mission->Things2Hide = shown;
     mission->Things2HideAtGameOver = shown;
-    return speed;
 }
 
 }  // namespace crumple

@@ -34,12 +34,6 @@ void FreeRideSetup::WatchForWreck() {
     MissionCanvas::HideGameOverThings();
 }
 
-// At the physics step, where the car panel's speedometer reads the speed, so the two agree.
-void FreeRideSetup::FixedUpdate() {
-    VehicleController* car = VehicleRegistry::ActivePlayerVehicle();
-    if (car && speedText) speedText->text = std::to_string(std::lround(car->speed())) + " km/h";
-}
-
 void FreeRideSetup::Update() {
     WatchForWreck();
     VehicleController* car = VehicleRegistry::ActivePlayerVehicle();

@@ -1,8 +1,7 @@
 #pragma once
 // The free ride's own behaviour once the scene runs: it gives the player's car its stunt
-// counter (when the car container has not), puts the chase camera behind it, shows the speed
-// at each physics step, and each frame drives the engine tone and takes the reset and camera
-// keys. When the car is wrecked it takes the stunt display and the driving controls off the
+// counter (when the car container has not), puts the chase camera behind it, and each frame
+// drives the engine tone and takes the reset and camera keys. When the car is wrecked it takes the stunt display and the driving controls off the
 // screen.
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -13,10 +12,8 @@ namespace crumple {
 class FreeRideSetup : public Component {
 public:
     Ref<FollowCamera> camera;
-    Ref<Text> speedText;
 
     void Start() override;
-    void FixedUpdate() override;
     void Update() override;
     void OnDisable() override;
 

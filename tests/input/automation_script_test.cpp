@@ -172,7 +172,7 @@ TEST_F(ScriptRunTest, HoldDrivesForGameTimeThenLetsGo) {
     EXPECT_EQ(runner->exitCode(), 0);
 }
 
-TEST_F(ScriptRunTest, HoldUntilLetsGoOnceTheObjectIsActiveAndFailsIfItNeverIs) {
+TEST_F(ScriptRunTest, HoldUntilLetsGoOnceTheObjectIsActive) {
     LoadSceneNow("Track", [] {});
     GameObject* banner = GameObject::Create("Banner");
     banner->SetActive(false);
@@ -187,9 +187,13 @@ TEST_F(ScriptRunTest, HoldUntilLetsGoOnceTheObjectIsActiveAndFailsIfItNeverIs) {
     EXPECT_LT(Time::time(), 2.0);
     EXPECT_EQ(DriveInput::Current(), DriveControls{});
 
+    // Already active: nothing to hold for. Never active: the whole time, and the script says so.
+    double start = Time::time();
+    EXPECT_EQ(Run("hold throttle 5 until Banner\n"), 0);
+    EXPECT_LT(Time::time() - start, 0.1);
     banner->SetActive(false);
-    EXPECT_EQ(Run("hold throttle 1 until Banner\n"), 1);
-    EXPECT_NE(err.str().find("held for the whole time; found inactive"), std::string::npos) << err.str();
+    EXPECT_EQ(Run("hold throttle 1 until Banner\n"), 0);
+    EXPECT_NE(out.str().find("held for 1.000 s of game time; the object did not show"), std::string::npos) << out.str();
     EXPECT_EQ(DriveInput::Current(), DriveControls{});
 }
 

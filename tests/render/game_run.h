@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,8 +71,13 @@ protected:
                               CRUMPLE_SOURCE_DIR + "/tests/render/scripts/" + script + "' > '" +
                               dir.file("out.txt") + "' 2>&1";
         int status = std::system(command.c_str());
-        ASSERT_EQ(status, 0) << "the game run failed; see its output in " << dir.file("out.txt");
+        ASSERT_EQ(status, 0) << "the game run failed; its output:\n" << Output();
         shots = std::filesystem::path(data) / "screenshots";
+    }
+    // What the game printed (the script's lines and the log), for a failure's message.
+    std::string Output() {
+        std::ifstream in(dir.file("out.txt"));
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     Picture Shot(const char* name) {
         Picture p;
