@@ -24,8 +24,9 @@ GameObject* Effect(const char* name, GameObject& car, Vector3 at, ParticleKind k
     return go;
 }
 
-// Scales an impact's speed into damage: at 8, a wall hit at 100 km/h costs about 20 hit points
-// and cracks the screen, one at 50 km/h about 5, and a bump below 16 km/h nothing at all.
+// Scales an impact's speed into damage. At 12 a wall hit at 50 km/h costs about 12 hit points
+// (a third of a starting car's) and cracks the screen, one at 30 km/h about 4, and a bump below
+// 5 km/h nothing at all; a single hit never takes more than a third.
 constexpr float kImpactMultiplier = 12;
 
 void AddDents(GameObject& car, const CarBody& body, CarDamageSize size) {
