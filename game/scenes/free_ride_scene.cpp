@@ -73,11 +73,14 @@ void BuildWorld(const MapLook& map) {
     Block("RampLeft", {-80, 1.2f, 20}, {8, 0.5f, 20}, rampLook, Quaternion::Euler(-15, 0, 0));
     Block("RampRight", {80, 1.2f, -40}, {8, 0.5f, 20}, rampLook, Quaternion::Euler(15, 0, 0));
     auto wallLook = Paint("Wall", Color(0.6f, 0.6f, 0.65f));
-    Block("Wall", {0, 6, 85}, {30, 12, 1}, wallLook);
-    Block("WallNorth", {0, 2, 200}, {400, 4, 1}, wallLook);
-    Block("WallSouth", {0, 2, -200}, {400, 4, 1}, wallLook);
-    Block("WallWest", {-200, 2, 0}, {1, 4, 400}, wallLook);
-    Block("WallEast", {200, 2, 0}, {1, 4, 400}, wallLook);
+    // Walls carry the tag that throws the driver out of a car hitting them.
+    for (GameObject* wall : {Block("Wall", {0, 6, 85}, {30, 12, 1}, wallLook),
+                             Block("WallNorth", {0, 2, 200}, {400, 4, 1}, wallLook),
+                             Block("WallSouth", {0, 2, -200}, {400, 4, 1}, wallLook),
+                             Block("WallWest", {-200, 2, 0}, {1, 4, 400}, wallLook),
+                             Block("WallEast", {200, 2, 0}, {1, 4, 400}, wallLook)}) {
+        wall->tag = "wall";
+    }
 }
 
 FollowCamera* BuildCamera() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/physics.h"
 #include "platform/vehicle.h"
 
 namespace crumple {
@@ -32,10 +33,20 @@ void EjectableManeken::Eject(float lift, float factor) {
     if (auto* c = GetComponent<VehicleController>()) speed = std::max(c->speed(), static_cast<float>(c->speedOnEnterCollision()));
     Vector3 launch = (transform().forward().normalized() + Vector3{0, lift, 0}) * (speed * factor);
     ejectedDriver->transform().SetParent(nullptr, true);
+    IgnoreOwnCar();
     ejectedDriver->SetActive(true);
     Rigidbody* hips = ejectedDriver->GetComponentInChildren<Rigidbody>();
     for (Rigidbody* piece : ejectedDriver->GetComponentsInChildren<Rigidbody>()) {
         piece->setVelocity(piece == hips ? launch : launch * 0.9f);
+    }
+}
+
+// The figure starts in the seat, inside the car's hull: touching it would shove and dent the
+// car, and count as crashes, on the way out.
+void EjectableManeken::IgnoreOwnCar() {
+    std::vector<Collider*> car = gameObject().GetComponentsInChildren<Collider>(true);
+    for (Collider* piece : ejectedDriver->GetComponentsInChildren<Collider>(true)) {
+        for (Collider* own : car) Physics::IgnoreCollision(*piece, *own);
     }
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     void Eject(float lift, float factor);
+    void IgnoreOwnCar();
     bool ejected_ = false;
 };
 

@@ -22,6 +22,9 @@ public:
     // Throws std::out_of_range naming the layer when one is outside 0..31.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    // Whether the two colliders pass through each other, whatever their layers. Kept while
+    // both exist (disabling one keeps it too).
+    static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 
     // The nearest hit along the ray within maxDistance on the masked layers. Trigger
     // colliders are skipped unless hitTriggers.

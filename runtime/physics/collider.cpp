@@ -17,7 +17,10 @@ Collider::Collider() : record_(std::make_unique<ColliderRecord>()), id_(++gLastC
 }
 
 Collider::~Collider() {
-    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(*record_);
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) {
+        w->Remove(*record_);
+        w->layers().ForgetCollider(id_);
+    }
 }
 
 void Collider::OnEnable() { PhysicsWorld::Get().Add(*record_); }

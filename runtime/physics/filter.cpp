@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
@@ -32,7 +33,38 @@ bool ChildrenMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
     auto* ca = static_cast<const Collider*>(a->getUserPointer());
     auto* cb = static_cast<const Collider*>(b->getUserPointer());
     if (!ca || !cb) return true;
-    return gChildLayers->Collide(1u << ca->gameObject().layer, 1u << cb->gameObject().layer);
+    return gChildLayers->Collide(1u << ca->gameObject().layer, 1u << cb->gameObject().layer) &&
+           !gChildLayers->PairIgnored(ca->id(), cb->id());
+}
+
+// The colliders an object is made of: its shape's, or each child's of a compound.
+std::vector<const Collider*> CollidersOf(const btCollisionObject& o) {
+    std::vector<const Collider*> out;
+    const btCollisionShape* shape = o.getCollisionShape();
+    if (!shape) return out;
+    if (!shape->isCompound()) {
+        out.push_back(static_cast<const Collider*>(shape->getUserPointer()));
+        return out;
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        out.push_back(static_cast<const Collider*>(compound->getChildShape(i)->getUserPointer()));
+    }
+    return out;
+}
+
+// Every collider of one object is set to pass through every collider of the other. Decided
+// here, before any contact: Bullet's swept tests would otherwise still stop and report them.
+bool AllPairsIgnored(const btCollisionObject& a, const btCollisionObject& b, const LayerMatrix& layers) {
+    if (!layers.AnyPairIgnored()) return false;
+    std::vector<const Collider*> ca = CollidersOf(a), cb = CollidersOf(b);
+    if (ca.empty() || cb.empty()) return false;
+    for (const Collider* x : ca) {
+        for (const Collider* y : cb) {
+            if (!x || !y || !layers.PairIgnored(x->id(), y->id())) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -60,6 +92,19 @@ bool LayerMatrix::Ignored(int a, int b) const {
     return (masks_[static_cast<std::size_t>(a)] & (1u << b)) == 0;
 }
 
+void LayerMatrix::IgnorePair(std::uint64_t a, std::uint64_t b, bool ignore) {
+    if (ignore) ignoredPairs_.insert(Key(a, b));
+    else ignoredPairs_.erase(Key(a, b));
+}
+
+bool LayerMatrix::PairIgnored(std::uint64_t a, std::uint64_t b) const {
+    return !ignoredPairs_.empty() && ignoredPairs_.contains(Key(a, b));
+}
+
+void LayerMatrix::ForgetCollider(std::uint64_t id) {
+    std::erase_if(ignoredPairs_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+}
+
 std::uint32_t LayerMatrix::CollidingWith(std::uint32_t layers) const {
     std::uint32_t out = 0;
     for (int i = 0; i < 32; ++i) {
@@ -75,6 +120,7 @@ bool ShouldPair(const btCollisionObject& a, const btCollisionObject& b, const La
     if (!layers.Collide(static_cast<std::uint32_t>(ia->layerMask), static_cast<std::uint32_t>(ib->layerMask))) {
         return false;
     }
+    if (AllPairsIgnored(a, b, layers)) return false;
     bool triggerA = ia->kind == Kind::Trigger, triggerB = ib->kind == Kind::Trigger;
     if (triggerA || triggerB) {
         // A trigger never reports the body it rides on, and needs a body on one side.

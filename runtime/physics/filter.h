@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
+#include <utility>
 
 namespace crumple::phys {
 
@@ -20,9 +22,19 @@ public:
     }
     std::uint64_t revision() const { return revision_; }
 
+    // Pairs of colliders (by id) that pass through each other whatever their layers.
+    void IgnorePair(std::uint64_t a, std::uint64_t b, bool ignore);
+    bool PairIgnored(std::uint64_t a, std::uint64_t b) const;
+    bool AnyPairIgnored() const { return !ignoredPairs_.empty(); }
+    void ForgetCollider(std::uint64_t id);
+
 private:
+    static std::pair<std::uint64_t, std::uint64_t> Key(std::uint64_t a, std::uint64_t b) {
+        return a < b ? std::pair{a, b} : std::pair{b, a};
+    }
     std::array<std::uint32_t, 32> masks_{};
     std::uint64_t revision_ = 0;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs_;
 };
 
 // Throws std::out_of_range naming the layer when it is outside 0..31.

@@ -30,6 +30,10 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     return PhysicsWorld::Get().layers().Ignored(layer1, layer2);
 }
 
+void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    PhysicsWorld::Get().IgnorePair(a, b, ignore);
+}
+
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                       int layerMask, bool hitTriggers) {
     phys::QueryFilter filter{layerMask, hitTriggers, nullptr};

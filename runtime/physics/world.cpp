@@ -4,6 +4,8 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "runtime/core/engine_loop.h"
 #include "runtime/physics/convert.h"
 
@@ -112,6 +114,17 @@ void PhysicsWorld::RefreshLayers() {
     }
     if (matrixChanged) {
         for (BodyRecord* b : bodies_) refilter(b->body.get());
+    }
+}
+
+void PhysicsWorld::IgnorePair(Collider& a, Collider& b, bool ignore) {
+    layers_.IgnorePair(a.id(), b.id(), ignore);
+    for (Collider* c : {&a, &b}) {
+        ColliderRecord& r = *c->record();
+        btCollisionObject* o = r.object ? r.object.get() : r.attached ? r.attached->record()->body.get() : nullptr;
+        if (o && o->getBroadphaseHandle()) {
+            dynamics_->getPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(), dispatcher_.get());
+        }
     }
 }
 

@@ -33,6 +33,8 @@ public:
 
     btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
     phys::LayerMatrix& layers() { return layers_; }
+    // Records the pair and has the broadphase test both colliders' objects afresh.
+    void IgnorePair(Collider& a, Collider& b, bool ignore);
     Vector3 gravity() const { return gravity_; }
     void setGravity(Vector3 g);
     float stepSeconds() const { return stepSeconds_; }

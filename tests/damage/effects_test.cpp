@@ -2,7 +2,9 @@
 
 #include "game/vehicle/broken_glass_effect.h"
 #include "game/vehicle/car_explosion.h"
+#include "game/vehicle/body_damage.h"
 #include "game/vehicle/car_health_ui.h"
+#include "game/vehicle/ejectable_maneken.h"
 #include "game/vehicle/speedometer.h"
 #include "tests/damage/damage_fixture.h"
 
@@ -45,6 +47,27 @@ TEST_F(EffectsTest, AWreckedBotThrowsLightCarsButOnlyNudgesAHeavyPlayerCar) {
     Frames(3);
     EXPECT_LT(heavy->GetComponent<Rigidbody>()->velocity().magnitude(), 0.5f);
     EXPECT_GT(light->GetComponent<Rigidbody>()->velocity().magnitude(), 1.5f);
+}
+
+// The driver leaves through the car: the figure starts inside the hull, and touching it would
+// dent the car and count as crashes.
+TEST_F(EffectsTest, TheThrownOutDriverNeverTouchesItsOwnCar) {
+    Arena();
+    GameObject* car = Car(CarCatalog::All().front().name, {0, 0.5f, 0});
+    car->tag = "Player";
+    Frames(60);
+    auto* controller = car->GetComponent<VehicleController>();
+    int impacts = 0;
+    controller->AddImpactListener([&] { ++impacts; });
+    car->GetComponent<Rigidbody>()->setVelocity(car->transform().forward() * 10);
+    Frames(1);
+    car->GetComponent<EjectableManeken>()->EjectDriver();
+    Frames(90);
+    EXPECT_EQ(impacts, 0);
+    EXPECT_EQ(car->GetComponent<BodyDamage>()->meshDamage(), 0);
+    Rigidbody* hips = car->GetComponent<EjectableManeken>()->ejectedDriver->GetComponentInChildren<Rigidbody>();
+    ASSERT_NE(hips, nullptr);
+    EXPECT_GT(Vector3::Distance(hips->transform().position(), car->transform().position()), 2);
 }
 
 TEST_F(EffectsTest, TheNitroGaugeIsEmptyAtTheReserveAndTheRepairIconPlaysAtHalfHealth) {

@@ -160,6 +160,29 @@ TEST_F(ContactsTest, ChangingALayerRefiltersAPairAlreadyTouching) {
     EXPECT_LT(part->transform().position().y, -1);
 }
 
+// Two colliders told to ignore each other: one resting on the other drops through it, also
+// when one of them is a child of a compound body; the other colliders still hold.
+TEST_F(ContactsTest, AnIgnoredPairOfCollidersPassesThroughEachOther) {
+    Floor();
+    GameObject* slab = Box("slab", {0, 0.25f, 0}, {4, 0.5f, 4});
+    GameObject* box = Box("box", {0, 1, 0}, {1, 1, 1}, 1);
+    GameObject* car = Box("car", {10, 1, 0}, {2, 1, 2}, 100);
+    GameObject* bumper = GameObject::Create("bumper", &car->transform());
+    bumper->transform().localPosition = {0, -0.75f, 0};
+    bumper->AddComponent<BoxCollider>()->size = {2, 0.5f, 2};
+    GameObject* step = Box("step", {10, 0.1f, 0}, {4, 0.2f, 4});
+    Frames(30);
+    ASSERT_NEAR(box->transform().position().y, 1, 0.05f);
+    float carHeight = car->transform().position().y;
+
+    Physics::IgnoreCollision(*box->GetComponent<Collider>(), *slab->GetComponent<Collider>());
+    Physics::IgnoreCollision(*bumper->GetComponent<Collider>(), *step->GetComponent<Collider>());
+    Frames(60);
+    EXPECT_NEAR(box->transform().position().y, 0.5f, 0.05f);  // through the slab, on the floor
+    EXPECT_LT(car->transform().position().y, carHeight - 0.1f);  // the bumper sank through the step
+    EXPECT_GT(car->transform().position().y, carHeight - 0.7f);  // the car's own box still held it
+}
+
 TEST_F(ContactsTest, LayerOutsideTheRangeIsAnError) {
     EXPECT_THROW(Physics::IgnoreLayerCollision(32, 0), std::out_of_range);
     try {
