@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "game/vehicle/car_health.h"
 #include "game/vehicle/disassemble_manager.h"
 #include "game/vehicle/disassemble_part.h"
 #include "tests/damage/damage_fixture.h"
@@ -35,6 +38,19 @@ TEST_F(PartsTest, AHitOfFifteenSwaysThePartAndTheNextTearsItOffEachWithTheQuestE
     EXPECT_EQ(disassembled.size(), 2u);
     EXPECT_EQ(door->gameObject().layer, Layers::kLooseParts);
     EXPECT_EQ(door->transform().parent(), nullptr);
+}
+
+// A wreck's explosion loosens every part; the bumpers, hinged at one end, drop at the other
+// under their own weight, even on a car that has stood still long enough to fall asleep.
+TEST_F(PartsTest, AWrecksLoosenedBumpersHangFromOneEnd) {
+    Frames(300);
+    car->GetComponent<CarHealth>()->WreckCar();
+    Frames(200);  // in the wreck's slow motion
+    for (DisassemblePart* bumper : {parts->parts.frontBamper.get(), parts->parts.backBamper.get()}) {
+        ASSERT_TRUE(bumper->hj) << bumper->gameObject().name;
+        EXPECT_EQ(bumper->currState, DisassemblePart::State::sway);
+        EXPECT_GT(std::fabs(bumper->hj->angle()), 15) << bumper->gameObject().name;
+    }
 }
 
 TEST_F(PartsTest, RepeatedHitsOfThreeSwayAtTheFirstAndTearOffAtTheFifth) {
