@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "platform/render/texture.h"
 #include "platform/ui/graphic.h"
 
 namespace crumple {
@@ -14,8 +16,11 @@ public:
     // Horizontal: grows from the left (false: from the right). Vertical: from the bottom
     // (false: from the top). Radial: from twelve o'clock, clockwise (false: anticlockwise).
     bool fillFromStart = true;
-    // A sprite name; "" draws a plain rectangle, "circle" an ellipse, "rounded" a rectangle
-    // with round corners; other names are looked up by the renderer (a plain rectangle if none).
+    // A picture stretched over the rectangle, tinted by the colour (alpha included); the
+    // pixels are sRGB colour. Without one the image is a shape of its colour.
+    std::shared_ptr<Texture> texture;
+    // The shape of an image without a texture: "circle" an ellipse, "rounded" a rectangle
+    // with round corners, anything else a plain rectangle.
     std::string sprite;
 };
 

@@ -32,6 +32,7 @@ struct UiState {
     SDL_Window* window = nullptr;
     std::vector<std::pair<int, UiLayer::Hook>> hooks;
     int nextHookId = 1;
+    UiLayer::TextureResolver textures;
 };
 
 UiState& State() {
@@ -89,6 +90,12 @@ ImFont* UiLayer::Font(float pixelSize) {
 }
 
 bool UiLayer::IsOpen() { return State().context != nullptr; }
+
+void UiLayer::SetTextureResolver(TextureResolver resolver) { State().textures = std::move(resolver); }
+
+void* UiLayer::TextureId(const std::shared_ptr<Texture>& texture) {
+    return texture && State().textures ? State().textures(texture) : nullptr;
+}
 
 void UiLayer::Open(SDL_Window* window, void* glContext) {
     Close();

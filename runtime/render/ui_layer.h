@@ -8,12 +8,15 @@
 // call the hooks every frame, but draw nothing. The interface's coordinates are those of
 // Screen::width() x Screen::height(), origin top-left, as ImGui has them.
 #include <functional>
+#include <memory>
 
 struct ImFont;
 struct SDL_Window;
 union SDL_Event;
 
 namespace crumple {
+
+class Texture;
 
 class UiLayer {
 public:
@@ -24,6 +27,12 @@ public:
     // The loaded font baked nearest at or above `pixelSize` (sizes between are scaled).
     static ImFont* Font(float pixelSize);
     static bool IsOpen();
+    // The handle (an ImTextureID) under which the draw lists show `texture`, or null when
+    // nothing can draw pictures (headless). The renderer that can sets the resolver while it
+    // lives; the handle is good for the current interface frame.
+    using TextureResolver = std::function<void*(const std::shared_ptr<Texture>&)>;
+    static void SetTextureResolver(TextureResolver resolver);
+    static void* TextureId(const std::shared_ptr<Texture>& texture);
 
     // For the graphics session: with a window and GL context, or headless (nullptrs).
     static void Open(SDL_Window* window, void* glContext);

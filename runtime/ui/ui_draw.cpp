@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/render/screen.h"
@@ -17,11 +18,6 @@ namespace crumple {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-std::function<void*(const std::string&)>& Resolver() {
-    static std::function<void*(const std::string&)> resolver;
-    return resolver;
-}
 
 // Canvas units (origin lower-left, y up) to ImGui pixels (origin top-left, y down).
 struct ToScreen {
@@ -54,7 +50,10 @@ Rect LinearFill(const Image& image, Rect r) {
     return {r.x, image.fillFromStart ? r.y : r.yMax() - h, r.width, h};
 }
 
-void DrawRadial(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, ImU32 col) {
+// Texture coordinates of a screen point inside the image's full rectangle [a, b].
+ImVec2 Uv(ImVec2 p, ImVec2 a, ImVec2 b) { return {(p.x - a.x) / (b.x - a.x), (p.y - a.y) / (b.y - a.y)}; }
+
+void DrawRadial(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, ImU32 col, void* texture) {
     float f = Mathf::Clamp01(image.fillAmount);
     if (f <= 0) return;
     ImVec2 c{(a.x + b.x) / 2, (a.y + b.y) / 2};
@@ -66,13 +65,25 @@ void DrawRadial(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, ImU32 co
     for (int i = 0; i < segments; ++i) {
         float t0 = start + sweep * static_cast<float>(i) / static_cast<float>(segments);
         float t1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(segments);
-        dl.AddTriangleFilled(c, {c.x + radius * std::cos(t0), c.y + radius * std::sin(t0)},
-                             {c.x + radius * std::cos(t1), c.y + radius * std::sin(t1)}, col);
+        ImVec2 p0{c.x + radius * std::cos(t0), c.y + radius * std::sin(t0)};
+        ImVec2 p1{c.x + radius * std::cos(t1), c.y + radius * std::sin(t1)};
+        if (texture) {
+            // A triangle as a quad with two corners on one point.
+            dl.AddImageQuad(texture, c, p0, p1, p1, Uv(c, a, b), Uv(p0, a, b), Uv(p1, a, b), Uv(p1, a, b), col);
+        } else {
+            dl.AddTriangleFilled(c, p0, p1, col);
+        }
     }
     dl.PopClipRect();
 }
 
-void DrawRotatedQuad(ImDrawList& dl, ImVec2 a, ImVec2 b, ImVec2 pivot, float degrees, ImU32 col, void* texture) {
+// The part of the picture an image shows: texture coordinates of its top-left and lower-right.
+struct UvRect {
+    ImVec2 min{0, 0}, max{1, 1};
+};
+
+void DrawRotatedQuad(ImDrawList& dl, ImVec2 a, ImVec2 b, ImVec2 pivot, float degrees, ImU32 col, void* texture,
+                     UvRect uv) {
     // Anticlockwise on a y-up canvas is clockwise-negative on the y-down screen.
     float r = -degrees * kPi / 180, cs = std::cos(r), sn = std::sin(r);
     auto turn = [&](ImVec2 p) {
@@ -81,7 +92,7 @@ void DrawRotatedQuad(ImDrawList& dl, ImVec2 a, ImVec2 b, ImVec2 pivot, float deg
     };
     ImVec2 p1 = turn(a), p2 = turn({b.x, a.y}), p3 = turn(b), p4 = turn({a.x, b.y});
     if (texture) {
-        dl.AddImageQuad(texture, p1, p2, p3, p4, {0, 0}, {1, 0}, {1, 1}, {0, 1}, col);
+        dl.AddImageQuad(texture, p1, p2, p3, p4, uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}, col);
     } else {
         dl.AddQuadFilled(p1, p2, p3, p4, col);
     }
@@ -90,18 +101,22 @@ void DrawRotatedQuad(ImDrawList& dl, ImVec2 a, ImVec2 b, ImVec2 pivot, float deg
 void DrawImage(ImDrawList& dl, const Image& image, const UiNode& node, const ToScreen& to) {
     ImU32 col = ToColor(ImageColor(image));
     if ((col & IM_COL32_A_MASK) == 0 || node.rect.width <= 0 || node.rect.height <= 0) return;
-    void* texture = image.sprite.empty() || !Resolver() ? nullptr : Resolver()(image.sprite);
+    void* texture = UiLayer::TextureId(image.texture);
+    if (image.texture && !texture) return;  // no picture to show, and not a block of its tint
+    ImVec2 full0 = to.Min(node.rect), full1 = to.Max(node.rect);
     if (image.fillMethod == Image::FillMethod::Radial360) {
-        DrawRadial(dl, image, to.Min(node.rect), to.Max(node.rect), col);
+        DrawRadial(dl, image, full0, full1, col, texture);
         return;
     }
     Rect shown = LinearFill(image, node.rect);
     if (shown.width <= 0 || shown.height <= 0) return;
     ImVec2 a = to.Min(shown), b = to.Max(shown);
+    // A partial fill shows its part of the picture, not all of it squeezed.
+    UvRect uv{Uv(a, full0, full1), Uv(b, full0, full1)};
     if (node.rotation != 0) {
-        DrawRotatedQuad(dl, a, b, to(node.pivot), node.rotation, col, texture);
+        DrawRotatedQuad(dl, a, b, to(node.pivot), node.rotation, col, texture, uv);
     } else if (texture) {
-        dl.AddImage(texture, a, b, {0, 0}, {1, 1}, col);
+        dl.AddImage(texture, a, b, uv.min, uv.max, col);
     } else if (image.sprite == "circle") {
         ImVec2 c{(a.x + b.x) / 2, (a.y + b.y) / 2};
         dl.AddCircleFilled(c, std::min(b.x - a.x, b.y - a.y) / 2, col, 48);
@@ -187,8 +202,6 @@ void DrawText(ImDrawList& dl, const Text& text, const UiNode& node, const ToScre
 }
 
 }  // namespace
-
-void UiDraw::SetSpriteResolver(std::function<void*(const std::string&)> resolver) { Resolver() = std::move(resolver); }
 
 void UiDraw::DrawCanvases() {
     auto height = static_cast<float>(Screen::height());

@@ -2,17 +2,12 @@
 // Drawing the widgets through Dear ImGui's draw lists, inside the renderer's interface pass
 // (between ImGui::NewFrame and ImGui::Render). The canvases go on the background list, so
 // ImGui windows (the help overlay, tools) stay above them.
-#include <functional>
-#include <string>
-
 namespace crumple {
 
 class UiDraw {
 public:
     // Lays out and draws every active canvas for the current ImGui frame.
     static void DrawCanvases();
-    // Texture of a named sprite (an ImTextureID), or null for none; the renderer sets it.
-    static void SetSpriteResolver(std::function<void*(const std::string&)> resolver);
 };
 
 }  // namespace crumple

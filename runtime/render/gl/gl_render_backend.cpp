@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/camera.h"
@@ -11,13 +12,17 @@
 #include "runtime/render/gl/gl.h"
 #include "runtime/render/gl/program.h"
 #include "runtime/render/gl/shaders.h"
+#include "runtime/render/gl/texture_cache.h"
 #include "runtime/render/ui_layer.h"
 
 namespace crumple {
 
 struct GlRenderBackend::Passes {
     explicit Passes(RenderStats& stats)
-        : surfaces(stats), effects(stats), post("post", gl::shaders::kPostVertex, gl::shaders::kPostFragment) {
+        : surfaces(stats),
+          effects(stats),
+          post("post", gl::shaders::kPostVertex, gl::shaders::kPostFragment),
+          interfaceTextures(stats) {
         glGenVertexArrays(1, &screenVao);
         post.Use();
         post.Set("uScene", 0);
@@ -27,6 +32,9 @@ struct GlRenderBackend::Passes {
     gl::SurfaceRenderer surfaces;
     gl::EffectRenderer effects;
     gl::Program post;
+    // The interface's pictures. It blends in the frame's stored (sRGB) values, so they are
+    // sampled as stored, not decoded to linear as the 3D view's textures are.
+    gl::TextureCache interfaceTextures;
     gl::ColorTarget scene{gl::ColorTarget::Format::Hdr, true};
     gl::ColorTarget frame{gl::ColorTarget::Format::Rgba8, false};
     GLuint screenVao = 0;
@@ -56,9 +64,13 @@ void LoadGl() {
 GlRenderBackend::GlRenderBackend(Display& display) : display_(display) {
     LoadGl();
     passes_ = std::make_unique<Passes>(stats_);
+    UiLayer::SetTextureResolver([this](const std::shared_ptr<Texture>& texture) {
+        GLuint id = passes_->interfaceTextures.Get(texture, false);
+        return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+    });
 }
 
-GlRenderBackend::~GlRenderBackend() = default;
+GlRenderBackend::~GlRenderBackend() { UiLayer::SetTextureResolver(nullptr); }
 
 void GlRenderBackend::PostPass(const FrameView& view, const gl::ColorTarget& scene, gl::ColorTarget& out) {
     out.Bind();
@@ -126,6 +138,7 @@ void GlRenderBackend::RenderFrame(float deltaSeconds) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     display_.Swap();
     p.surfaces.EndFrame();
+    p.interfaceTextures.Sweep();  // frees the copies of pictures no widget holds any more
     frameReady_ = true;
     ++stats_.frames;
     CheckErrors();
