@@ -28,6 +28,39 @@ TEST(ScratchMask, EachStageKeepsThePreviousStagesScratchesAndAddsMore) {
     EXPECT_NE(ProceduralTextures::ScratchMask(2, 64, 3)->pixels(), ProceduralTextures::ScratchMask(2, 64, 4)->pixels());
 }
 
+TEST(CrackedGlass, WhiteSoftEdgedCracksAcrossAClearPictureTheSameForASeed) {
+    constexpr int kSize = 256;
+    auto glass = ProceduralTextures::CrackedGlass(kSize, 5);
+    ASSERT_EQ(glass->width(), kSize);
+    const auto& px = glass->pixels();
+    int touched = 0, solid = 0, soft = 0, notWhite = 0;
+    int cells[4][4] = {};  // where the solid line pixels are, in a 4x4 grid
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kSize + x) * 4];
+            notWhite += p[0] != 255 || p[1] != 255 || p[2] != 255 ? 1 : 0;
+            touched += p[3] > 0 ? 1 : 0;
+            soft += p[3] > 20 && p[3] < 200 ? 1 : 0;
+            if (p[3] >= 128) {
+                ++solid;
+                ++cells[y * 4 / kSize][x * 4 / kSize];
+            }
+        }
+    }
+    const int area = kSize * kSize;
+    EXPECT_EQ(notWhite, 0) << "white everywhere, so filtered edges never darken";
+    EXPECT_LT(touched, area / 4) << "mostly clear glass";
+    EXPECT_GT(solid, area / 100) << "lines you can see";
+    EXPECT_GT(soft, solid / 4) << "lines with soft edges";
+    int reached = 0;
+    for (auto& row : cells)
+        for (int n : row) reached += n > 0 ? 1 : 0;
+    EXPECT_GE(reached, 10) << "cracks run across the picture, not a few blobs";
+
+    EXPECT_EQ(ProceduralTextures::CrackedGlass(kSize, 5)->pixels(), px);
+    EXPECT_NE(ProceduralTextures::CrackedGlass(kSize, 6)->pixels(), px);
+}
+
 TEST(Texture, PixelsRoundTripAndBadSizesAndPathsAreNamed) {
     Texture t(4, 2, "probe");
     t.SetPixel(3, 1, {1, 0.5f, 0, 1});
