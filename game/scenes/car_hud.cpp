@@ -2,12 +2,14 @@
 
 #include "game/scenes/ui_builders.h"
 #include "game/vehicle/animated_nos_button.h"
+#include "game/vehicle/broken_glass_effect.h"
 #include "game/vehicle/car_health_ui.h"
 #include "game/vehicle/change_camera_button.h"
 #include "game/vehicle/repair_button.h"
 #include "game/vehicle/reset_car_button.h"
 #include "game/vehicle/slow_mo_button.h"
 #include "game/vehicle/speedometer.h"
+#include "platform/render.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 
@@ -30,6 +32,16 @@ Image* Decoration(GameObject& go, Color color) {
     Image* image = AddImage(go, color);
     image->raycastTarget = false;
     return image;
+}
+
+// The cracked screen over the whole view, clear until a hard hit flashes it. First on the
+// canvas, so every widget draws over it; it never takes the pointer.
+void BuildBrokenGlass(GameObject& canvas) {
+    GameObject* go = GameObject::Create("BrokenGlass", &canvas.transform());
+    StretchRect(*go);
+    go->transform().SetAsFirstSibling();
+    Decoration(*go, Color::white())->texture = ProceduralTextures::CrackedGlass();
+    go->AddComponent<BrokenGlassEffect>();
 }
 
 // A bar that shows a value from 0 to 1 and does not take the pointer.
@@ -195,6 +207,7 @@ GameObject* BuildSlowMoButton(GameObject& canvas) {
 
 CarHudObjects BuildCarHud(GameObject& canvas, TouchDriveControls& controls) {
     CarHudObjects hud;
+    BuildBrokenGlass(canvas);
     hud.panel = BuildCarPanel(canvas);
     if (controls.nitro) FitNitroGauge(*controls.nitro);
     hud.resetButton = BuildResetButton(canvas);

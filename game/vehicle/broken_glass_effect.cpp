@@ -6,15 +6,24 @@ namespace crumple {
 
 void BrokenGlassEffect::Awake() {
     _imageComponent = GetComponent<Image>();
+    FindPostProcessVolume();
+    if (_imageComponent) _imageComponent->color.a = 0;
+}
+
+// The main camera's volume, added when the camera has none.
+void BrokenGlassEffect::FindPostProcessVolume() {
     if (Camera* cam = Camera::main()) {
         _postProcessVolume = cam->GetComponent<PostProcessVolume>();
         if (!_postProcessVolume) _postProcessVolume = cam->gameObject().AddComponent<PostProcessVolume>();
     }
-    if (_imageComponent) _imageComponent->color.a = 0;
 }
 
 void BrokenGlassEffect::GetDamaged() {
-    if (!isTweenCompleted) return;
+    // A play screen that is still being built (the old scene plays on meanwhile) already holds
+    // Instance; it shows nothing until its scene runs.
+    if (!isTweenCompleted || !isActiveAndEnabled()) return;
+    // Looked up again when missing: a main camera that came after the screen is greyed too.
+    if (!_postProcessVolume) FindPostProcessVolume();
     _tween.Kill();
     isTweenCompleted = false;
     if (PostProcessVolume* volume = _postProcessVolume.get()) {

@@ -23,6 +23,9 @@ public:
     void GetDamaged();
 
     void Awake() override;
+
+private:
+    void FindPostProcessVolume();
 };
 
 }  // namespace crumple

@@ -49,6 +49,7 @@ public:
     bool IsChildOf(const Transform& other) const;
     int GetSiblingIndex() const;
     void SetAsLastSibling();
+    void SetAsFirstSibling();
 
 private:
     friend class GameObject;

@@ -111,4 +111,10 @@ void Transform::SetAsLastSibling() {
     parent_->children_.push_back(this);
 }
 
+void Transform::SetAsFirstSibling() {
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_->children_.insert(parent_->children_.begin(), this);
+}
+
 }  // namespace crumple

@@ -9,13 +9,16 @@
 #include "game/scenes/free_ride_scene_hud.h"
 #include "game/scenes/test_track_scene.h"
 #include "game/vehicle/animated_nos_button.h"
+#include "game/vehicle/broken_glass_effect.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_health.h"
 #include "game/vehicle/car_health_ui.h"
 #include "game/vehicle/disassemble_manager.h"
 #include "game/vehicle/repair_button.h"
 #include "game/vehicle/slow_mo_button.h"
+#include "platform/camera.h"
 #include "platform/input.h"
+#include "platform/render.h"
 #include "tests/damage/damage_fixture.h"
 
 namespace crumple::test {
@@ -153,9 +156,68 @@ TEST_F(CarHudTest, TheCarHudLeavesTheScreenWhenTheCarIsWrecked) {
     for (const char* path : paths) EXPECT_FALSE(Active(path)) << path;
 }
 
+TEST_F(CarHudTest, AHardHitCracksTheScreenAndGreysThePictureForThreeSeconds) {
+    OpenFreeRide();
+    Image* glass = Find<Image>("PlayCanvas/BrokenGlass");
+    ASSERT_TRUE(glass);
+    EXPECT_EQ(BrokenGlassEffect::Instance, glass->GetComponent<BrokenGlassEffect>());
+    EXPECT_TRUE(glass->texture);
+    EXPECT_FLOAT_EQ(glass->color.a, 0);
+    EXPECT_FALSE(glass->raycastTarget);
+    EXPECT_EQ(glass->transform().GetSiblingIndex(), 0) << "under every widget";
+    PostProcessVolume* volume = Camera::main()->GetComponent<PostProcessVolume>();
+    ASSERT_TRUE(volume);
+    const float saturation = volume->colorGrading.saturation;
+
+    // A wall across the car's way, hit at 54 km/h.
+    GameObject* wall = GameObject::Create("CrashWall");
+    wall->transform().localPosition = car->transform().position() + car->transform().forward() * 6 + Vector3{0, 1, 0};
+    wall->transform().localRotation = car->transform().rotation();
+    wall->AddComponent<BoxCollider>()->size = {8, 3, 1};
+    car->GetComponent<Rigidbody>()->setVelocity(car->transform().forward() * 15);
+    for (int i = 0; i < 60 && glass->color.a == 0; ++i) Frames(1);
+    EXPECT_GT(glass->color.a, 0.75f);
+    EXPECT_LT(volume->colorGrading.saturation, -95);
+
+    Frames(90);  // half way: fading, colour coming back
+    EXPECT_GT(glass->color.a, 0);
+    EXPECT_LT(glass->color.a, 0.75f);
+    EXPECT_GT(volume->colorGrading.saturation, -95);
+    EXPECT_LT(volume->colorGrading.saturation, saturation);
+    Frames(95);
+    EXPECT_FLOAT_EQ(glass->color.a, 0);
+    EXPECT_FLOAT_EQ(volume->colorGrading.saturation, saturation);
+}
+
+// A restart builds the next play screen while this one still plays: the new glass holds
+// Instance from the start but flashes only once its scene runs, on its own camera.
+TEST_F(CarHudTest, TheGlassOfTheNextPlayScreenFlashesOnceItsSceneRuns) {
+    OpenFreeRide();
+    SceneManager::RegisterScene("CityAgain", 2, [](ScenePlan& plan) { BuildFreeRideScene("City", plan); });
+    auto load = SceneManager::LoadSceneAsync("CityAgain");
+    load->allowSceneActivation = false;
+    Frames(10);  // built, held
+    BrokenGlassEffect* next = BrokenGlassEffect::Instance;
+    ASSERT_TRUE(next);
+    Image* oldGlass = Find<Image>("PlayCanvas/BrokenGlass");
+    ASSERT_NE(next, oldGlass->GetComponent<BrokenGlassEffect>());
+    next->GetDamaged();
+    EXPECT_FLOAT_EQ(oldGlass->color.a, 0);
+    EXPECT_TRUE(next->isTweenCompleted);
+
+    load->allowSceneActivation = true;
+    Frames(2);
+    ASSERT_EQ(BrokenGlassEffect::Instance, next);
+    next->GetDamaged();
+    EXPECT_FLOAT_EQ(Find<Image>("PlayCanvas/BrokenGlass")->color.a, BrokenGlassEffect::kFlashAlpha);
+    EXPECT_FLOAT_EQ(Camera::main()->GetComponent<PostProcessVolume>()->colorGrading.saturation,
+                    BrokenGlassEffect::kGreySaturation);
+}
+
 TEST_F(CarHudTest, TheTestTrackHasTheHudWithWorkingButtonsAndOneSpeed) {
     VehicleRegistry::setAutoRegisterPlayerVehicles(true);  // as in the game: the track has no car container
     Open("TestTrack", BuildTestTrackScene);
+    EXPECT_TRUE(Find<BrokenGlassEffect>("TestTrackCanvas/BrokenGlass"));
     VehicleController* controller = VehicleRegistry::ActivePlayerVehicle();
     ASSERT_TRUE(controller);
     auto* trackHealth = controller->GetComponent<CarHealth>();

@@ -1,5 +1,7 @@
 // A free ride played to a wreck in the game's window (tests/render/scripts/wreck.crumple):
 // the pictures must show the car losing its paint, catching fire and exploding.
+#include <cstdlib>
+
 #include "tests/render/game_run.h"
 
 namespace crumple::test {
@@ -18,6 +20,19 @@ double InCarView(const Picture& p, bool (*match)(Picture::Rgb)) {
     return p.Share(match, v.y0 * p.height / 720, v.y1 * p.height / 720, v.x0 * p.width / 1280, v.x1 * p.width / 1280);
 }
 
+bool Grey(Picture::Rgb c) { return std::abs(c.r - c.g) <= 6 && std::abs(c.g - c.b) <= 6; }
+bool WhiteHot(Picture::Rgb c) { return c.r > 235 && c.g > 235 && c.b > 235; }
+
+// Flames in colour; in a picture a hard hit has greyed (the cracked screen's 3 s), their white
+// glow, which covers far more of the view than the crack lines over it.
+void ExpectFire(const Picture& p, double share) {
+    if (InCarView(p, Grey) > 0.9) {
+        EXPECT_GT(InCarView(p, WhiteHot), 0.03);
+    } else {
+        EXPECT_GT(InCarView(p, Flame), share);
+    }
+}
+
 using WreckScreens = GameRun;
 
 TEST_F(WreckScreens, TheCarLosesItsPaintBurnsAndExplodes) {
@@ -31,8 +46,14 @@ TEST_F(WreckScreens, TheCarLosesItsPaintBurnsAndExplodes) {
     // Two hits later the paint is scraped to bare metal over most of the body.
     EXPECT_LT(InCarView(midway, CarRed), InCarView(before, CarRed) * 0.5);
     // Burning below a fifth of its hit points; the explosion's flash when it is wrecked.
-    EXPECT_GT(InCarView(burning, Flame), 0.005);
-    EXPECT_GT(InCarView(explosion, Flame), 0.004);
+    {
+        SCOPED_TRACE("burning");
+        ExpectFire(burning, 0.005);
+    }
+    {
+        SCOPED_TRACE("explosion");
+        ExpectFire(explosion, 0.004);
+    }
     // The game-over panel: its title and orange buttons.
     EXPECT_GT(over.Share(Light), 0.002);
     EXPECT_GT(over.Share(Orange), 0.02);
