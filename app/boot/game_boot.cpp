@@ -145,15 +145,14 @@ int GameBoot::Run() {
         if (Application::quitRequested()) break;
         int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         double frameLength = 1.0 / fps;
-        if (options_.headless) {
-            // Headless frames advance the clock by a fixed step, so runs repeat exactly.
-            Step(frameLength);
-            continue;
-        }
+        // Headless and scripted frames advance the clock by a fixed step, so runs repeat
+        // exactly however fast the machine draws; a window still paces them to real time.
+        bool fixedClock = options_.headless || script;
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        Step(dt);
+        Step(fixedClock ? frameLength : dt);
+        if (options_.headless) continue;
         auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameLength));
         std::this_thread::sleep_until(next);
     }

@@ -45,15 +45,10 @@ TEST_F(WreckScreens, TheCarLosesItsPaintBurnsAndExplodes) {
     EXPECT_LT(InCarView(before, Flame), 0.001);
     // Two hits later the paint is scraped to bare metal over most of the body.
     EXPECT_LT(InCarView(midway, CarRed), InCarView(before, CarRed) * 0.5);
-    // Burning below a fifth of its hit points; the explosion's flash when it is wrecked.
-    {
-        SCOPED_TRACE("burning");
-        ExpectFire(burning, 0.005);
-    }
-    {
-        SCOPED_TRACE("explosion");
-        ExpectFire(explosion, 0.004);
-    }
+    // The third hit cracks the screen and greys the view (the script checks that the car
+    // burns); the fourth wrecks it, and the explosion's glow fills the view around it.
+    EXPECT_GT(InCarView(burning, Grey), 0.5);
+    ExpectFire(explosion, 0.004);
     // The game-over panel: its title and orange buttons.
     EXPECT_GT(over.Share(Light), 0.002);
     EXPECT_GT(over.Share(Orange), 0.02);
