@@ -5,6 +5,7 @@
 
 #include "game/scenes/free_ride_scene_hud.h"
 #include "game/scenes/free_ride_scene_setup.h"
+#include "game/scenes/scenery.h"
 #include "game/vehicle/car_container.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
@@ -33,52 +34,23 @@ const MapLook& LookOf(const std::string& name) {
     return kMaps[0];
 }
 
-std::shared_ptr<Material> Paint(const char* name, Color color) {
-    auto m = std::make_shared<Material>(name);
-    m->color = color;
-    return m;
-}
-
-GameObject* Block(const char* name, Vector3 position, Vector3 size, const std::shared_ptr<Material>& look,
-                  Quaternion rotation = {}) {
-    GameObject* go = GameObject::Create(name);
-    go->transform().localPosition = position;
-    go->transform().localRotation = rotation;
-    go->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Box(size);
-    go->AddComponent<MeshRenderer>()->sharedMaterial = look;
-    go->AddComponent<BoxCollider>()->size = size;
-    return go;
-}
-
 void BuildWorld(const MapLook& map) {
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().localRotation = Quaternion::Euler(50, -30, 0);
-    sun->AddComponent<Light>()->type = Light::Type::Directional;
-
-    GameObject* ground = GameObject::Create("Ground");
-    ground->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Plane(600, 8);
-    auto groundLook = Paint("Ground", Color::white());
-    Color dark(map.ground.r * 0.85f, map.ground.g * 0.85f, map.ground.b * 0.85f);
-    groundLook->SetTexture("_MainTex", ProceduralTextures::Checker(256, 8, map.ground, dark));
-    groundLook->textureScale = {30, 30};
-    ground->AddComponent<MeshRenderer>()->sharedMaterial = groundLook;
-    GameObject* floor = GameObject::Create("GroundCollider", &ground->transform());
-    floor->transform().localPosition = {0, -0.5f, 0};
-    floor->AddComponent<BoxCollider>()->size = {600, 1, 600};
+    BuildSun();
+    BuildGround(600, map.ground, Color(map.ground.r * 0.85f, map.ground.g * 0.85f, map.ground.b * 0.85f), 30);
 
     // Ramps rise 15 degrees away from the start: one straight ahead (its wall behind it makes
     // the crash run), one to each side for jumps in open ground.
     auto rampLook = Paint("Ramp", map.ramp);
-    Block("Ramp", {0, 1.2f, 40}, {8, 0.5f, 20}, rampLook, Quaternion::Euler(-15, 0, 0));
-    Block("RampLeft", {-80, 1.2f, 20}, {8, 0.5f, 20}, rampLook, Quaternion::Euler(-15, 0, 0));
-    Block("RampRight", {80, 1.2f, -40}, {8, 0.5f, 20}, rampLook, Quaternion::Euler(15, 0, 0));
+    BuildBlock("Ramp", {0, 1.2f, 40}, {8, 0.5f, 20}, rampLook, Quaternion::Euler(-15, 0, 0));
+    BuildBlock("RampLeft", {-80, 1.2f, 20}, {8, 0.5f, 20}, rampLook, Quaternion::Euler(-15, 0, 0));
+    BuildBlock("RampRight", {80, 1.2f, -40}, {8, 0.5f, 20}, rampLook, Quaternion::Euler(15, 0, 0));
     auto wallLook = Paint("Wall", Color(0.6f, 0.6f, 0.65f));
     // Walls carry the tag that throws the driver out of a car hitting them.
-    for (GameObject* wall : {Block("Wall", {0, 6, 85}, {30, 12, 1}, wallLook),
-                             Block("WallNorth", {0, 2, 200}, {400, 4, 1}, wallLook),
-                             Block("WallSouth", {0, 2, -200}, {400, 4, 1}, wallLook),
-                             Block("WallWest", {-200, 2, 0}, {1, 4, 400}, wallLook),
-                             Block("WallEast", {200, 2, 0}, {1, 4, 400}, wallLook)}) {
+    for (GameObject* wall : {BuildBlock("Wall", {0, 6, 85}, {30, 12, 1}, wallLook),
+                             BuildBlock("WallNorth", {0, 2, 200}, {400, 4, 1}, wallLook),
+                             BuildBlock("WallSouth", {0, 2, -200}, {400, 4, 1}, wallLook),
+                             BuildBlock("WallWest", {-200, 2, 0}, {1, 4, 400}, wallLook),
+                             BuildBlock("WallEast", {200, 2, 0}, {1, 4, 400}, wallLook)}) {
         wall->tag = "wall";
     }
 }

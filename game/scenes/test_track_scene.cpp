@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/scenes/car_hud.h"
+#include "game/scenes/scenery.h"
 #include "game/scenes/test_track_hud.h"
 #include "game/scenes/ui_builders.h"
 #include "game/services/scene_loader.h"
@@ -16,53 +17,22 @@
 namespace crumple {
 namespace {
 
-std::shared_ptr<Material> Paint(const char* name, Color color) {
-    auto m = std::make_shared<Material>(name);
-    m->color = color;
-    return m;
-}
-
-// A box that the renderer draws and the physics collides with; with mass it moves.
-GameObject* Block(const char* name, Vector3 position, Vector3 size, const std::shared_ptr<Material>& look, float mass = 0,
-                  Quaternion rotation = {}) {
-    GameObject* go = GameObject::Create(name);
-    go->transform().localPosition = position;
-    go->transform().localRotation = rotation;
-    go->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Box(size);
-    go->AddComponent<MeshRenderer>()->sharedMaterial = look;
-    go->AddComponent<BoxCollider>()->size = size;
-    if (mass > 0) go->AddComponent<Rigidbody>()->mass = mass;
-    return go;
-}
-
 void BuildWorld() {
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().localRotation = Quaternion::Euler(50, -30, 0);
-    sun->AddComponent<Light>()->type = Light::Type::Directional;
-
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform().localPosition = {0, 0, 0};
-    ground->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Plane(400, 8);
-    auto groundLook = Paint("Ground", Color::white());
-    groundLook->SetTexture("_MainTex", ProceduralTextures::Checker(256, 8, Color(0.35f, 0.4f, 0.35f), Color(0.3f, 0.34f, 0.3f)));
-    groundLook->textureScale = {20, 20};
-    ground->AddComponent<MeshRenderer>()->sharedMaterial = groundLook;
-    GameObject* floor = GameObject::Create("GroundCollider", &ground->transform());
-    floor->transform().localPosition = {0, -0.5f, 0};
-    floor->AddComponent<BoxCollider>()->size = {400, 1, 400};
+    BuildSun();
+    BuildGround(400, Color(0.35f, 0.4f, 0.35f), Color(0.3f, 0.34f, 0.3f), 20);
 
     // The ramp rises 15 degrees towards +z, its top edge 4.9 m up, 40 m ahead of the start.
-    Block("Ramp", {0, 1.2f, 40}, {8, 0.5f, 20}, Paint("Ramp", Color(0.8f, 0.55f, 0.2f)), 0, Quaternion::Euler(-15, 0, 0));
+    BuildBlock("Ramp", {0, 1.2f, 40}, {8, 0.5f, 20}, Paint("Ramp", Color(0.8f, 0.55f, 0.2f)), Quaternion::Euler(-15, 0, 0));
     auto wallLook = Paint("Wall", Color(0.6f, 0.6f, 0.65f));
     // The crash wall: tall enough that a car leaving the ramp flat out meets it in the air.
-    Block("Wall", {0, 6, 85}, {30, 12, 1}, wallLook)->tag = "wall";  // throws the driver out
-    Block("WallLeft", {-60, 1.5f, 40}, {1, 3, 140}, wallLook);
-    Block("WallRight", {60, 1.5f, 40}, {1, 3, 140}, wallLook);
+    BuildBlock("Wall", {0, 6, 85}, {30, 12, 1}, wallLook)->tag = "wall";  // throws the driver out
+    BuildBlock("WallLeft", {-60, 1.5f, 40}, {1, 3, 140}, wallLook);
+    BuildBlock("WallRight", {60, 1.5f, 40}, {1, 3, 140}, wallLook);
     auto crateLook = Paint("Crate", Color(0.55f, 0.35f, 0.2f));
     for (int i = 0; i < 6; ++i) {
         float x = -6 + 2.4f * static_cast<float>(i % 3);
         float y = 0.5f + static_cast<float>(i / 3);
-        Block("Crate", {x + 20, y, 30}, {1, 1, 1}, crateLook, 40);
+        BuildBlock("Crate", {x + 20, y, 30}, {1, 1, 1}, crateLook, {}, 40);
     }
 }
 
