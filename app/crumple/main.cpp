@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
                    "Write a PNG of the last frame to FILE before exiting (needs the window; use with --frames)")
         ->excludes("--headless");
     cli.add_option("--script", options.script,
-                   "Run an automation script (one command a line; see docs/automation.md); exit 0 when it "
-                   "runs through, 1 when a line fails, 2 when it cannot be read")
+                   "Run an automation script (one command a line; see docs/automation.md) with a fixed step "
+                   "per frame, so it repeats exactly; exit 0 when it runs through, 1 when a line fails, 2 "
+                   "when it cannot be read")
         ->check(CLI::ExistingFile);
     cli.add_option("--lang", options.language,
                    "Language code, e.g. en or ru (default: from LANGUAGE, LC_ALL, LC_MESSAGES, LANG)");
