@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
@@ -38,29 +37,25 @@ bool ChildrenMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
 }
 
 // The colliders an object is made of: its shape's, or each child's of a compound.
-std::vector<const Collider*> CollidersOf(const btCollisionObject& o) {
-    std::vector<const Collider*> out;
-    const btCollisionShape* shape = o.getCollisionShape();
-    if (!shape) return out;
-    if (!shape->isCompound()) {
-        out.push_back(static_cast<const Collider*>(shape->getUserPointer()));
-        return out;
-    }
-    const auto* compound = static_cast<const btCompoundShape*>(shape);
-    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-        out.push_back(static_cast<const Collider*>(compound->getChildShape(i)->getUserPointer()));
-    }
-    return out;
+int ColliderCount(const btCollisionShape& shape) {
+    return shape.isCompound() ? static_cast<const btCompoundShape&>(shape).getNumChildShapes() : 1;
+}
+const Collider* ColliderAt(const btCollisionShape& shape, int i) {
+    const btCollisionShape* part = shape.isCompound() ? static_cast<const btCompoundShape&>(shape).getChildShape(i) : &shape;
+    return static_cast<const Collider*>(part->getUserPointer());
 }
 
 // Every collider of one object is set to pass through every collider of the other. Decided
 // here, before any contact: Bullet's swept tests would otherwise still stop and report them.
 bool AllPairsIgnored(const btCollisionObject& a, const btCollisionObject& b, const LayerMatrix& layers) {
     if (!layers.AnyPairIgnored()) return false;
-    std::vector<const Collider*> ca = CollidersOf(a), cb = CollidersOf(b);
-    if (ca.empty() || cb.empty()) return false;
-    for (const Collider* x : ca) {
-        for (const Collider* y : cb) {
+    const btCollisionShape* sa = a.getCollisionShape();
+    const btCollisionShape* sb = b.getCollisionShape();
+    if (!sa || !sb || ColliderCount(*sa) == 0 || ColliderCount(*sb) == 0) return false;
+    for (int i = 0; i < ColliderCount(*sa); ++i) {
+        for (int j = 0; j < ColliderCount(*sb); ++j) {
+            const Collider* x = ColliderAt(*sa, i);
+            const Collider* y = ColliderAt(*sb, j);
             if (!x || !y || !layers.PairIgnored(x->id(), y->id())) return false;
         }
     }
