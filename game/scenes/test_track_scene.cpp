@@ -10,12 +10,15 @@
 #include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/vehicle.h"
 
 namespace crumple {
 namespace {
+
+constexpr const char* kCar = "GameReadyCars/L04";
 
 void BuildWorld() {
     BuildSun();
@@ -36,46 +39,14 @@ void BuildWorld() {
     }
 }
 
-// The first car of the garage with its damage, when the car templates are registered.
-VehicleController* BuildGarageCar() {
-    if (!Assets::HasTemplate("GameReadyCars/L04")) return nullptr;
-    GameObject* car = Assets::Instantiate("GameReadyCars/L04", {0, 0.6f, 0}, {});
-    auto* controller = car ? car->GetComponent<VehicleController>() : nullptr;
-    if (controller) controller->StartEngine();
-    return controller;
-}
-
-// A box car on the vehicle package's controller, until the garage's cars can be spawned.
+// The first car of the garage, with its damage and instruments.
 VehicleController* BuildCar() {
-    if (VehicleController* real = BuildGarageCar()) return real;
-    GameObject* car = GameObject::Create("PlayerCar");
-    car->tag = "Player";
-    car->transform().localPosition = {0, 0.6f, 0};
-    auto* rb = car->AddComponent<Rigidbody>();
-    rb->mass = 1200;
-    rb->setCenterOfMass({0, 0.25f, 0});
-    auto* body = car->AddComponent<BoxCollider>();
-    body->center = {0, 0.65f, 0};
-    body->size = {1.8f, 0.7f, 4.2f};
-    GameObject* shell = GameObject::Create("Body", &car->transform());
-    shell->transform().localPosition = {0, 0.65f, 0};
-    shell->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Box({1.8f, 0.7f, 4.2f});
-    shell->AddComponent<MeshRenderer>()->sharedMaterial = Paint("CarPaint", Color(0.8f, 0.1f, 0.1f));
-    auto tyre = Paint("Tyre", Color(0.1f, 0.1f, 0.1f));
-    for (float x : {-0.85f, 0.85f}) {
-        for (float z : {-1.35f, 1.35f}) {
-            GameObject* mount = GameObject::Create(z > 0 ? "FrontWheel" : "RearWheel", &car->transform());
-            mount->transform().localPosition = {x, 0.3f, z};
-            auto* wheel = mount->AddComponent<VehicleWheel>();
-            wheel->axle = z > 0 ? Axle::Front : Axle::Rear;
-            wheel->radius = 0.35f;
-            GameObject* model = GameObject::Create("Tyre", &mount->transform());
-            model->AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Box({0.3f, 0.7f, 0.7f});
-            model->AddComponent<MeshRenderer>()->sharedMaterial = tyre;
-            wheel->model = model;
-        }
+    GameObject* car = Assets::HasTemplate(kCar) ? Assets::Instantiate(kCar, {0, 0.6f, 0}, {}) : nullptr;
+    auto* controller = car ? car->GetComponent<VehicleController>() : nullptr;
+    if (!controller) {
+        Log::Error(std::string("test track: no car template \"") + kCar + "\"");
+        return nullptr;
     }
-    auto* controller = car->AddComponent<VehicleController>();
     controller->StartEngine();
     return controller;
 }
@@ -86,7 +57,7 @@ FollowCamera* BuildCamera(VehicleController* car) {
     cam->transform().localPosition = {0, 3, -7};
     cam->AddComponent<Camera>()->farClipPlane = 1500;
     FollowCamera* follow = cam->AddComponent<FollowCamera>();
-    follow->target = &car->gameObject();
+    if (car) follow->target = &car->gameObject();
     return follow;
 }
 
