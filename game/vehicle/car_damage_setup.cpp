@@ -36,6 +36,8 @@ void AddDents(GameObject& car, const CarBody& body, CarDamageSize size) {
     // The lamps move and twist with the dents around them.
     dents->nodes = body.lights;
     dents->multiplier = kImpactMultiplier;
+    // R is the reset key; dents go only with a repair that is paid for (or a health kit).
+    dents->enableRepairKey = false;
     dents->damageRadius = std::clamp(0.24f * size.length, 0.9f, 1.4f);
     dents->maxDisplacement = std::clamp(0.09f * size.length, 0.3f, 0.55f);
     dents->nodeDamageRadius = 0.5f * dents->damageRadius;

@@ -6,6 +6,7 @@
 #include "game/vehicle/body_damage_split.h"
 #include "game/vehicle/car_health.h"
 #include "platform/random.h"
+#include "runtime/input/input_system.h"
 #include "tests/damage/damage_fixture.h"
 
 namespace crumple::test {
@@ -145,6 +146,22 @@ TEST_F(BodyDamageTest, RepairBringsAVertexBackAtHalfAUnitASecondAndTheNodesLast)
     EXPECT_FALSE(dents->isRepairing());
     EXPECT_LE(Vector3::Distance(mesh.vertices[0], home), BodyDamage::kRepairedDistance);
     EXPECT_EQ(lamp.localPosition, lampHome);
+}
+
+// R resets the car; on the game's cars it must not also take the dents away for nothing.
+TEST_F(BodyDamageTest, TheResetKeyLeavesTheDentsOfAGameCar) {
+    GameObject* car = ParkedCar();
+    auto* dents = car->GetComponent<BodyDamage>();
+    Mesh& mesh = *dents->meshes.front()->sharedMesh;
+    const Vector3 dented = mesh.vertices[0] + Vector3{0, 0.3f, 0};
+    mesh.vertices[0] = dented;
+    InputSystem::Install();
+    InputSystem::PressKey(Key::R);
+    Frames(1);
+    InputSystem::ReleaseKey(Key::R);
+    Frames(60);
+    EXPECT_FALSE(dents->isRepairing());
+    EXPECT_EQ(mesh.vertices[0], dented);
 }
 
 TEST_F(BodyDamageTest, AHardVerticalImpactDamagesEveryPart) {
