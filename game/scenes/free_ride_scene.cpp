@@ -5,6 +5,7 @@
 
 #include "game/scenes/free_ride_scene_hud.h"
 #include "game/scenes/free_ride_scene_setup.h"
+#include "game/scenes/player_car_keys.h"
 #include "game/scenes/scenery.h"
 #include "game/vehicle/car_container.h"
 #include "platform/camera.h"
@@ -87,7 +88,7 @@ void BuildFreeRideScene(const std::string& name, ScenePlan& plan) {
         FollowCamera* camera = BuildCamera();
         BuildCarContainer(camera);
         auto* setup = GameObject::Create("FreeRide")->AddComponent<FreeRideSetup>();
-        setup->camera = camera;
+        setup->gameObject().AddComponent<PlayerCarKeys>()->camera = camera;
         BuildPlayScreen();
     });
 }

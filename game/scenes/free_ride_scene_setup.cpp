@@ -1,15 +1,10 @@
 #include "game/scenes/free_ride_scene_setup.h"
 
-#include <cmath>
-#include <string>
-
 #include "game/modes/mission_canvas.h"
 #include "game/modes/score_canvas.h"
 #include "game/modes/score_counter.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_health.h"
-#include "platform/audio.h"
-#include "platform/input.h"
 #include "platform/vehicle.h"
 
 namespace crumple {
@@ -34,16 +29,6 @@ void FreeRideSetup::WatchForWreck() {
     MissionCanvas::HideGameOverThings();
 }
 
-void FreeRideSetup::Update() {
-    WatchForWreck();
-    VehicleController* car = VehicleRegistry::ActivePlayerVehicle();
-    if (!car) return;
-    float speed = car->speed();
-    Audio::SetEngineTone(car->engineRunning(), speed, DriveInput::Current().throttle);
-    if (DriveInput::ResetPressed()) car->ResetVehicle();
-    if (DriveInput::CameraPressed() && camera) camera->ToggleFirstPerson();
-}
-
-void FreeRideSetup::OnDisable() { Audio::SetEngineTone(false, 0, 0); }
+void FreeRideSetup::Update() { WatchForWreck(); }
 
 }  // namespace crumple

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/input.h"
 
 namespace crumple {
 
@@ -37,14 +35,5 @@ void TestTrackHud::FixedUpdate() {
     if (car && speedText) speedText->text = std::to_string(std::lround(car->speed())) + " km/h";
 }
 
-void TestTrackHud::Update() {
-    if (!car) return;
-    float speed = car->speed();
-    Audio::SetEngineTone(car->engineRunning(), speed, DriveInput::Current().throttle);
-    if (DriveInput::ResetPressed()) car->ResetVehicle();
-    if (DriveInput::CameraPressed() && camera) camera->ToggleFirstPerson();
-}
-
-void TestTrackHud::OnDisable() { Audio::SetEngineTone(false, 0, 0); }
 
 }  // namespace crumple

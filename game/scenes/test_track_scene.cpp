@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/scenes/car_hud.h"
+#include "game/scenes/player_car_keys.h"
 #include "game/scenes/scenery.h"
 #include "game/scenes/test_track_hud.h"
 #include "game/scenes/ui_builders.h"
@@ -99,7 +100,7 @@ void BuildCanvas(VehicleController* car, FollowCamera* camera) {
     hud->speedText = speedText;
     hud->hitText = hitText;
     hud->car = car;
-    hud->camera = camera;
+    canvas->AddComponent<PlayerCarKeys>()->camera = camera;
 }
 
 }  // namespace
