@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, a tag, a layer, an active flag, a Transform and components.
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,13 +79,20 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren<T>(*this, includeInactive, out);
+        VisitInChildren<T>(*this, includeInactive, [&](T* c) {
+            out.push_back(c);
+            return false;
+        });
         return out;
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        auto all = GetComponentsInChildren<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
+        T* found = nullptr;
+        VisitInChildren<T>(*this, includeInactive, [&](T* c) {
+            found = c;
+            return true;
+        });
+        return found;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -103,13 +111,17 @@ private:
     GameObject(std::string name, Scene& scene);
     void Attach(std::unique_ptr<Component> component);
 
-    template <typename T>
-    static void CollectInChildren(const GameObject& go, bool includeInactive, std::vector<T*>& out) {
-        if (!includeInactive && !go.activeInHierarchy()) return;
-        for (T* c : go.GetComponents<T>()) out.push_back(c);
-        for (Transform* child : go.transform_.children()) {
-            CollectInChildren<T>(child->gameObject(), includeInactive, out);
+    // Calls `visit` with each T of `go` and below, depth first, until it returns true.
+    template <typename T, typename Visit>
+    static bool VisitInChildren(const GameObject& go, bool includeInactive, const Visit& visit) {
+        if (!includeInactive && !go.activeInHierarchy()) return false;
+        for (const auto& c : go.components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroying() && visit(t)) return true;
         }
+        for (Transform* child : go.transform_.children()) {
+            if (VisitInChildren<T>(child->gameObject(), includeInactive, visit)) return true;
+        }
+        return false;
     }
 
     Transform transform_{*this};
@@ -129,20 +141,27 @@ void Destroy(Component* component);
 // Moves a root object (with its children) to the set that survives scene loads.
 void DontDestroyOnLoad(GameObject* object);
 
+// Calls `visit` with each live component of the loaded scenes, in order, until it returns true.
+void VisitAllComponents(const std::function<bool(Component*)>& visit);
 // Every component of type T on active objects of the loaded scenes.
-std::vector<Component*> FindAllComponents();
 template <typename T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
-    for (Component* c : FindAllComponents()) {
+    VisitAllComponents([&](Component* c) {
         if (auto* t = dynamic_cast<T*>(c); t && t->gameObject().activeInHierarchy()) out.push_back(t);
-    }
+        return false;
+    });
     return out;
 }
 template <typename T>
 T* FindObjectOfType() {
-    auto all = FindObjectsOfType<T>();
-    return all.empty() ? nullptr : all.front();
+    T* found = nullptr;
+    VisitAllComponents([&](Component* c) {
+        auto* t = dynamic_cast<T*>(c);
+        if (t && t->gameObject().activeInHierarchy()) found = t;
+        return found != nullptr;
+    });
+    return found;
 }
 
 }  // namespace crumple

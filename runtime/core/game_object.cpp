@@ -117,14 +117,12 @@ void DontDestroyOnLoad(GameObject* object) {
     if (object) SceneRuntime::Get().MoveToPersistent(object->transform().root()->gameObject());
 }
 
-std::vector<Component*> FindAllComponents() {
-    std::vector<Component*> out;
+void VisitAllComponents(const std::function<bool(Component*)>& visit) {
     for (Scene* scene : SceneRuntime::Get().liveScenes()) {
         for (Component* c : scene->components()) {
-            if (c && !c->isDestroying()) out.push_back(c);
+            if (c && !c->isDestroying() && visit(c)) return;
         }
     }
-    return out;
 }
 
 }  // namespace crumple
