@@ -43,23 +43,8 @@ int LODGroup::LodForHeight(float relativeHeight) const {
 
 void LODGroup::Start() { RecalculateBounds(); }
 
-namespace {
-
-// The main camera is found by a search of the scene; one search a frame serves every group.
-Camera* MainCameraThisFrame() {
-    static long frame = -1;
-    static Ref<Camera> cached;
-    if (frame != Time::frameCount()) {
-        frame = Time::frameCount();
-        cached = Camera::main();
-    }
-    return cached.get();
-}
-
-}  // namespace
-
 float LODGroup::RelativeHeight() const {
-    Camera* cam = MainCameraThisFrame();
+    Camera* cam = Camera::main();
     if (!cam) return std::numeric_limits<float>::infinity();
     Vector3 centre = transform().TransformPoint(bounds_.center);
     Vector3 extent = Vector3::Scale(bounds_.size(), transform().lossyScale());

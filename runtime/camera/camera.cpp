@@ -6,11 +6,27 @@
 
 namespace crumple {
 
+namespace {
+
+bool IsMainCamera(const Camera& c) {
+    return c.enabled() && c.gameObject().activeInHierarchy() && c.gameObject().CompareTag("MainCamera");
+}
+
+}  // namespace
+
+// The last answer holds while that camera stays the enabled main camera; only then is the
+// scene searched again (the renderer and every car's detail levels ask each frame).
 Camera* Camera::main() {
+    static Ref<Camera> last;
+    if (Camera* c = last.get(); c && IsMainCamera(*c)) return c;
+    last = nullptr;
     for (GameObject* go : GameObject::FindGameObjectsWithTag("MainCamera")) {
         if (!go->activeInHierarchy()) continue;
         for (Camera* c : go->GetComponents<Camera>()) {
-            if (c->enabled()) return c;
+            if (c->enabled()) {
+                last = c;
+                return c;
+            }
         }
     }
     return nullptr;
