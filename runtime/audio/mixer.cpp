@@ -23,7 +23,9 @@ float Sample(const AudioClip& clip, double position) {
 
 }  // namespace
 
-Mixer::Mixer(int outputRate) : rate_(std::max(1000, outputRate)) {}
+Mixer::Mixer(int outputRate)
+    : rate_(std::max(1000, outputRate)),
+      glideStep_(1 - std::exp(-1.0f / (static_cast<float>(rate_) * kGlideSeconds))) {}
 
 void Mixer::AddClip(AudioClip clip) {
     std::lock_guard guard(lock_);
@@ -146,9 +148,8 @@ bool Mixer::Step(Voice& v, float& sample, int outRate) {
 
 float Mixer::EngineSample() {
     if (engineGain_ <= 1e-5f && !engineOn_) return 0;
-    float k = 1 - std::exp(-1.0f / (static_cast<float>(rate_) * kGlideSeconds));
-    engineHz_ += (engineTargetHz_ - engineHz_) * k;
-    engineGain_ += (engineTargetGain_ - engineGain_) * k;
+    engineHz_ += (engineTargetHz_ - engineHz_) * glideStep_;
+    engineGain_ += (engineTargetGain_ - engineGain_) * glideStep_;
     enginePhase_ += kTwoPi * engineHz_ / static_cast<float>(rate_);
     if (enginePhase_ > kTwoPi) enginePhase_ -= kTwoPi;
     // A few harmonics make a rough, motor-like buzz rather than a pure whistle.

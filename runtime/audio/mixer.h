@@ -65,6 +65,7 @@ private:
 
     mutable std::mutex lock_;
     int rate_;
+    float glideStep_;  // share of the way to the engine's target pitch and gain covered per sample
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
     std::vector<Voice> voices_;
     Music music_;

@@ -42,6 +42,5 @@ void HelpOverlay::Install() {
 }
 
 bool HelpOverlay::visible() { return gVisible; }
-void HelpOverlay::SetVisible(bool on) { gVisible = on; }
 
 }  // namespace crumple

@@ -7,7 +7,6 @@ public:
     // Adds the overlay to the interface pass (once per run; interface hooks outlive resets).
     static void Install();
     static bool visible();
-    static void SetVisible(bool on);
 };
 
 }  // namespace crumple

@@ -194,7 +194,6 @@ void PhysicsWorld::SyncColliders() {
                                              btCollisionObject::CF_KINEMATIC_OBJECT);
                 c->object->setActivationState(DISABLE_DEACTIVATION);
             }
-            SetSurface(*c->object, col);
             c->object->setWorldTransform(phys::ToBt(pos, rot) * c->shape.offset);
             dynamics_->addRigidBody(c->object.get());
         }

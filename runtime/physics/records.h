@@ -40,8 +40,6 @@ struct ColliderRecord {
     PhysicsObjectInfo info;
     int childIndex = -1;
     int layer = 0;
-    btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};
-    bool hasAabb = false;
 };
 
 struct BodyRecord {

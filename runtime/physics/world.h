@@ -52,7 +52,8 @@ public:
     // A body appeared or went: colliders look for the body they belong to again.
     void MarkAttachmentsDirty() { attachmentsDirty_ = true; }
 
-    // Brings bodies, colliders and joints up to date now (queries call it too).
+    // Brings bodies, colliders and joints up to date now (before each step, and when a body is
+    // moved by hand).
     void Sync();
 
     int AddPreStepListener(StepListener listener);

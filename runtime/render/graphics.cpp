@@ -77,7 +77,6 @@ void Graphics::Close() {
 }
 
 bool Graphics::IsOpen() { return S().open; }
-bool Graphics::IsHeadless() { return S().headless; }
 RenderBackend* Graphics::Backend() { return S().backend.get(); }
 
 void Graphics::BeginFrame() {

@@ -21,7 +21,6 @@ public:
     static void Open(const GraphicsOptions& options);
     static void Close();
     static bool IsOpen();
-    static bool IsHeadless();
     // Before each frame: pumps the window's events (WindowEvents) and puts the render step
     // back into the frame hooks if an engine reset took it out.
     static void BeginFrame();
