@@ -4,6 +4,7 @@
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
 #include "game/vehicle/camera_config.h"
+#include "game/vehicle/car_health.h"
 #include "game/vehicle/car_stats.h"
 #include "game/vehicle/run_engine_at_awake.h"
 #include "platform/assets.h"
@@ -52,8 +53,9 @@ void CarContainer::SpawnOfflineCar() {
     if (!car) return;
     currCar = car;
     _currCarControllerV3 = car->GetComponent<VehicleController>();
-    // While the pre-tutorial runs, the car's CarHealth.EnableWreck is cleared (once cars
-    // carry CarHealth).
+    auto* health = car->GetComponent<CarHealth>();
+    // The pre-tutorial's car cannot be wrecked.
+    if (health && !GameData::IsPreTutorialCompleted()) health->EnableWreck = false;
     if (SessionData::Instance && SessionData::Instance->IsDerbyMode) {
         if (auto* stats = car->GetComponent<CarStats>()) stats->LightsOnAwake = false;
         // The lights were switched on as the car was created; the flag alone would come late.
@@ -61,9 +63,9 @@ void CarContainer::SpawnOfflineCar() {
     }
     if (_currCarControllerV3) VehicleRegistry::SetActivePlayerVehicle(_currCarControllerV3.get());
     if (cameraController) cameraController->target = car;
-    // AddScoreCounter gives the car a ScoreCounter once stunt scoring exists.
+    // AddScoreCounter: the play scene gives the car its ScoreCounter as it starts (FreeRideSetup).
     if (!SpawnPositions.empty()) SpawnCarAtSpawnPoint(*car);
-    // DisableCarHealth removes the car's CarHealth once cars carry one.
+    if (DisableCarHealth && health) Destroy(health);
     if (_followTarget) _followTarget->target = car;
 }
 

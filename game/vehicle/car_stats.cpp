@@ -53,7 +53,7 @@ void CarStats::CreateAsAi() {
         c->steerAngle = 30;
         c->highSpeedSteerAngle = 30;
     }
-    // Hit points: CarHealth.originalCarHP = DurabilityValue * 0.5 once cars carry CarHealth.
+    // CarHealth takes half of DurabilityValue as its full hit points when it starts.
     _carRims = gameObject().GetComponentInChildren<CarRims>(true);
 }
 
@@ -109,8 +109,8 @@ void CarStats::SetStats() {
         c->SetCamber(Axle::Front, Camber);
         c->SetCamber(Axle::Rear, Camber);
     }
-    // Hit points: CarHealth.originalCarHP and CarHp = source.DurabilityValue once cars carry
-    // CarHealth.
+    // CarHealth takes DurabilityValue as its full hit points when it starts (a police car its
+    // own, not the player's, until police cars exist).
     ApplyLook();
 }
 

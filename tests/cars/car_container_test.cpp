@@ -5,6 +5,7 @@
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_maneken.h"
 #include "game/vehicle/car_body.h"
+#include "game/vehicle/car_health.h"
 #include "game/vehicle/run_engine_at_awake.h"
 #include "platform/prefs.h"
 #include "tests/cars/cars_fixture.h"
@@ -68,6 +69,23 @@ INSTANTIATE_TEST_SUITE_P(
                       WhichCar{"pre-tutorial free ride", true, false, false, false, "Veyron"},
                       WhichCar{"test drive online", false, false, true, true, "Camaro Netplay"},
                       WhichCar{"pre-tutorial online", true, true, false, true, "Camaro Netplay"}));
+
+TEST_F(CarContainerTest, ThePreTutorialsCarCannotBeWrecked) {
+    EXPECT_TRUE(Container()->currCar->GetComponent<CarHealth>()->EnableWreck);
+    PreTutorialRunning();
+    EXPECT_FALSE(Container()->currCar->GetComponent<CarHealth>()->EnableWreck);
+}
+
+TEST_F(CarContainerTest, ASceneWithoutDamageTakesTheCarsHitPointsAway) {
+    GameObject* holder = GameObject::Create("NoDamage");
+    holder->SetActive(false);
+    auto* c = holder->AddComponent<CarContainer>();
+    c->DisableCarHealth = true;
+    holder->SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(c->currCar);
+    EXPECT_EQ(c->currCar->GetComponent<CarHealth>(), nullptr);
+}
 
 TEST_F(CarContainerTest, AnUnknownStoredCarFallsBackToTheDefaultCar) {
     GameData::setPlayerCar("Trabant");
