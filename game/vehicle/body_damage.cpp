@@ -129,6 +129,8 @@ void BodyDamage::ProcessImpact(Vector3 localPosition, Vector3 localVelocity, con
     }
     if (std::fabs(c.y) > kVerticalPartsImpact) {
         if (auto* parts = GetComponent<DisassembleManager>()) parts->DamageAllParts(kAllPartsDamage);
+        // The hit points went to the car panel before the parts took their share.
+        if (_CarHealth) _CarHealth->UpdateUI();
     }
 }
 

@@ -167,7 +167,7 @@ TEST_F(BodyDamageTest, TheResetKeyLeavesTheDentsOfAGameCar) {
 TEST_F(BodyDamageTest, AHardVerticalImpactDamagesEveryPart) {
     GameObject* car = ParkedCar();
     auto* dents = car->GetComponent<BodyDamage>();
-    dents->ProcessImpact({0, 0, 0}, {0, -40, 0}, Wall(), 80);  // c.y = -0.8
+    dents->ProcessImpact({0, 0, 0}, {0, -40, 0}, Wall(), 80);  // c.y well beyond -0.5
     ASSERT_GE(car->GetComponentsInChildren<DisassemblePart>().size(), 6u);
     for (DisassemblePart* p : car->GetComponentsInChildren<DisassemblePart>()) {
         if (!p->_isWheel) {

@@ -9,6 +9,7 @@
 #include "game/scenes/free_ride_scene_hud.h"
 #include "game/scenes/test_track_scene.h"
 #include "game/vehicle/animated_nos_button.h"
+#include "game/vehicle/body_damage.h"
 #include "game/vehicle/broken_glass_effect.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_health.h"
@@ -18,6 +19,7 @@
 #include "game/vehicle/slow_mo_button.h"
 #include "platform/camera.h"
 #include "platform/input.h"
+#include "platform/physics.h"
 #include "platform/render.h"
 #include "tests/damage/damage_fixture.h"
 
@@ -61,6 +63,19 @@ protected:
     GameObject* car = nullptr;
     CarHealth* health = nullptr;
 };
+
+// A hit from above loosens every part; the diagram shows it with that hit, not the next.
+TEST_F(CarHudTest, TheDiagramShowsTheSameHitsLoosenedParts) {
+    OpenFreeRide();
+    GameObject* block = GameObject::Create("Wall");
+    block->transform().localPosition = {0, 1, 30};
+    Collision wall;
+    wall.collider = block->AddComponent<BoxCollider>();
+    car->GetComponent<BodyDamage>()->ProcessImpact({0, 0, 0}, {0, -10, 0}, wall, 40);
+    CarHealthUI* ui = CarHealthUI::UIManager;
+    EXPECT_EQ(ui->front->color, ui->color_2) << "both front parts swinging";
+    EXPECT_EQ(ui->back->color, ui->color_2);
+}
 
 TEST_F(CarHudTest, ThePanelFollowsHitPointsAndTheDamagedSide) {
     OpenFreeRide();
