@@ -24,8 +24,7 @@ void AnimatedNosButton::SetPressing(bool pressing) {
 }
 
 void AnimatedNosButton::LateUpdate() {
-    if (!controllerV3) controllerV3 = CarContainer::Instance ? CarContainer::Instance->currCarControllerV3()
-                                                             : VehicleRegistry::ActivePlayerVehicle();
+    if (!controllerV3) controllerV3 = CarContainer::PlayerController();
     if (controllerV3 && NoSFILLImage) NoSFILLImage->fillAmount = CarHealthUI::NitroFill(*controllerV3);
 }
 

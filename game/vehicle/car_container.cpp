@@ -20,8 +20,6 @@ const Placement* RandomPlacement(const std::vector<Placement>& list) {
     return &list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
 }
 
-bool Online() { return SessionData::Instance && SessionData::Instance->MultiplayerMode; }
-
 }  // namespace
 
 std::string CarContainer::OfflineCarName() {
@@ -32,8 +30,18 @@ std::string CarContainer::OfflineCarName() {
     return session && session->IsTestDrive ? GameData::TestDriveCar() : GameData::PlayerCar();
 }
 
+VehicleController* CarContainer::PlayerController() {
+    return Instance ? Instance->currCarControllerV3() : VehicleRegistry::ActivePlayerVehicle();
+}
+
+GameObject* CarContainer::PlayerCar() {
+    if (Instance) return Instance->currCar.get();
+    VehicleController* driven = VehicleRegistry::ActivePlayerVehicle();
+    return driven ? &driven->gameObject() : nullptr;
+}
+
 void CarContainer::Awake() {
-    if (Online()) {
+    if (SessionData::Online()) {
         SpawnMultiplayerCar(false);
         return;
     }

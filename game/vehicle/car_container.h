@@ -36,6 +36,10 @@ public:
 
     // The car the player drives offline, as the profile and the session decide it.
     static std::string OfflineCarName();
+    // The container's car and its root object; on a track without a container, the car the
+    // player drives.
+    static VehicleController* PlayerController();
+    static GameObject* PlayerCar();
 
     void SpawnCarAtSpawnPoint(GameObject& car);
     void SpawnMultiplayerCar(bool instantStart);

@@ -5,12 +5,6 @@
 #include "game/vehicle/car_container.h"
 
 namespace crumple {
-namespace {
-VehicleController* PlayerController() {
-    return CarContainer::Instance ? CarContainer::Instance->currCarControllerV3() : VehicleRegistry::ActivePlayerVehicle();
-}
-}  // namespace
-
 void CarHealthUI::Awake() {
     UIManager = this;
     Instance = &gameObject();
@@ -23,7 +17,7 @@ void CarHealthUI::OnDestroy() {
     }
 }
 
-void CarHealthUI::Start() { controllerV3 = PlayerController(); }
+void CarHealthUI::Start() { controllerV3 = CarContainer::PlayerController(); }
 
 void CarHealthUI::UpdateCarHealthUI(float carHp, float maxHp, int front_stage, int back_stage, int left_stage,
                                     int right_stage) {
@@ -73,7 +67,7 @@ float CarHealthUI::NitroFill(const VehicleController& car) {
 }
 
 void CarHealthUI::UpdateCarNitroSlider() {
-    if (!controllerV3) controllerV3 = PlayerController();
+    if (!controllerV3) controllerV3 = CarContainer::PlayerController();
     if (controllerV3 && CarNitroSlider) CarNitroSlider->SetValueWithoutNotify(NitroFill(*controllerV3));
 }
 

@@ -16,15 +16,6 @@
 #include "platform/services.h"
 
 namespace crumple {
-namespace {
-// The container's car; on a track without one, the car the player drives.
-GameObject* PlayerCar() {
-    if (CarContainer::Instance) return CarContainer::Instance->currCar.get();
-    VehicleController* driven = VehicleRegistry::ActivePlayerVehicle();
-    return driven ? &driven->gameObject() : nullptr;
-}
-}  // namespace
-
 // Hundreds round half to even: 62500 -> 62400.
 float RepairButton::RepairCostOf(float carCost) {
     float cost = std::clamp(carCost * kCostShare, kMinCost, kMaxCost);
@@ -38,7 +29,7 @@ void RepairButton::Awake() {
 }
 
 void RepairButton::Update() {
-    GameObject* car = PlayerCar();
+    GameObject* car = CarContainer::PlayerCar();
     if (!repairCostSet && car) {
         if (auto* stats = car->GetComponent<CarStats>()) {
             repairCost = RepairCostOf(stats->CarCost);
@@ -67,7 +58,7 @@ void RepairButton::Update() {
 }
 
 void RepairButton::RepairPlayerCar() {
-    GameObject* car = PlayerCar();
+    GameObject* car = CarContainer::PlayerCar();
     if (!car) return;
     if (auto* health = car->GetComponent<CarHealth>()) health->RepairCar();
     if (auto* c = car->GetComponent<VehicleController>()) c->nitroAmount = c->nitroCapacity;

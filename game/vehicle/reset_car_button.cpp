@@ -4,13 +4,6 @@
 #include "game/vehicle/car_container.h"
 
 namespace crumple {
-namespace {
-// The container's car; on a track without one, the car the player drives.
-VehicleController* PlayerController() {
-    return CarContainer::Instance ? CarContainer::Instance->currCarControllerV3() : VehicleRegistry::ActivePlayerVehicle();
-}
-}  // namespace
-
 void ResetCarButton::Awake() {
     if (!button) button = GetComponent<Button>();
     if (button) button->AddListener([this] { ResetCar(); });
@@ -18,14 +11,14 @@ void ResetCarButton::Awake() {
 
 // A trial's checkpoint return takes over here once trials run on the maps.
 void ResetCarButton::Update() {
-    VehicleController* car = PlayerController();
+    VehicleController* car = CarContainer::PlayerController();
     if (!car || !button) return;
     bool trialStarting = SessionData::Instance && SessionData::Instance->StartMission;
     button->interactable = !car->resetOnCooldown() && !car->isAirborne() && !trialStarting;
 }
 
 void ResetCarButton::ResetCar() {
-    if (VehicleController* car = PlayerController()) {
+    if (VehicleController* car = CarContainer::PlayerController()) {
         car->ResetVehicle();
     }
 }

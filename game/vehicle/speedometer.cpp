@@ -14,8 +14,7 @@ std::string Speedometer::Format(float speedKmh) {
 }
 
 void Speedometer::FixedUpdate() {
-    if (!controllerV3) controllerV3 = CarContainer::Instance ? CarContainer::Instance->currCarControllerV3()
-                                                             : VehicleRegistry::ActivePlayerVehicle();
+    if (!controllerV3) controllerV3 = CarContainer::PlayerController();
     if (controllerV3 && speedText) speedText->text = Format(controllerV3->speed());
 }
 
