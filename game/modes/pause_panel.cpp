@@ -4,6 +4,7 @@
 #include "game/modes/play_flow.h"
 #include "game/modes/top_bar.h"
 #include "game/progression/game_data.h"
+#include "game/progression/session_data.h"
 
 namespace crumple {
 
@@ -11,7 +12,7 @@ void PausePanel::Awake() { gameObject().SetActive(false); }
 
 void PausePanel::Show() {
     gameObject().SetActive(true);
-    if (!PlayFlow::Online()) Time::setTimeScale(0);
+    if (!SessionData::Online()) Time::setTimeScale(0);
     GameData::Save(false);
 }
 

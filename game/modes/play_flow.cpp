@@ -8,7 +8,6 @@
 
 namespace crumple {
 
-bool PlayFlow::Online() { return SessionData::Instance && SessionData::Instance->MultiplayerMode; }
 
 void PlayFlow::LoadGarage() {
     Audio::StopMusic();

@@ -5,7 +5,6 @@ namespace crumple {
 
 class PlayFlow {
 public:
-    static bool Online();
     // Music off, time back to normal, the garage.
     static void LoadGarage();
     // False (and nothing changes) without fuel; else takes one unit and reloads the map.

@@ -25,7 +25,7 @@ void TopBar::OnDestroy() { DamageEvents::UpdateTopBar = {}; }
 void TopBar::Start() {
     UpdateTopBar();
     // Online rooms fill in the room block (and the networked-coin timer) when they join.
-    bool online = SessionData::Instance && SessionData::Instance->MultiplayerMode;
+    bool online = SessionData::Online();
     SetActive(MultiplayerData, online);
 }
 

@@ -10,6 +10,8 @@ namespace crumple {
 class SessionData : public Component {
 public:
     static inline SessionData* Instance = nullptr;
+    // A session exists and it is an online game.
+    static bool Online() { return Instance && Instance->MultiplayerMode; }
 
     // Garage return screens, which also name the trial groups whose stars are stored.
     enum class LastMapChoosePosition : int {

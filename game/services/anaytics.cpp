@@ -7,7 +7,7 @@ namespace crumple {
 namespace {
 
 std::string Mode() {
-    return SessionData::Instance && SessionData::Instance->MultiplayerMode ? "multiplayer" : "singleplayer";
+    return SessionData::Online() ? "multiplayer" : "singleplayer";
 }
 
 void Send(const char* name, std::vector<AnalyticsParam> params = {}) {

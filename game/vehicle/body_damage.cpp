@@ -151,7 +151,7 @@ void BodyDamage::SplitDamage(float d, const Collision& other, int speedOnEnter) 
     if (_CarHealth) _CarHealth->DamageCar(split.self);
     if (auto* otherHealth = otherGo.GetComponent<CarHealth>()) otherHealth->DamageCar(split.other);
     bool selfFaster = std::max(speedOnEnter, 1) > std::max(otherSpeed, 1);
-    bool online = SessionData::Instance && SessionData::Instance->MultiplayerMode;
+    bool online = SessionData::Online();
     if (selfFaster && anyPlayer && online && player && DamageEvents::SendDealDerbyDamage) {
         DamageEvents::SendDealDerbyDamage(static_cast<int>(split.other));
     }

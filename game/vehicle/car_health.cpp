@@ -142,14 +142,14 @@ void CarHealth::WreckCar() {
     if (auto* controller = GetComponent<VehicleController>()) {
         controller->KillEngine();
         controller->canControl = false;
-        bool online = Session() && Session()->MultiplayerMode;
+        bool online = SessionData::Online();
         if (!online) Destroy(controller);
     }
 }
 
 void CarHealth::WreckPlayerCar() {
     if (DamageEvents::UpdateTopBar) DamageEvents::UpdateTopBar();
-    if (!(Session() && Session()->MultiplayerMode)) Time::setTimeScale(kWreckTimeScale);
+    if (!SessionData::Online()) Time::setTimeScale(kWreckTimeScale);
     StartCoroutine(GameOver());
 }
 

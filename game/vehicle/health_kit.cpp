@@ -6,7 +6,7 @@
 namespace crumple {
 
 void HealthKit::Awake() {
-    if (SessionData::Instance && SessionData::Instance->MultiplayerMode) Destroy(&gameObject());
+    if (SessionData::Online()) Destroy(&gameObject());
 }
 
 void HealthKit::OnTriggerEnter(Collider& other) {

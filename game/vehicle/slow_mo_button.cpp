@@ -5,7 +5,7 @@
 namespace crumple {
 
 void SlowMoButton::Awake() {
-    if (SessionData::Instance && SessionData::Instance->MultiplayerMode) {
+    if (SessionData::Online()) {
         Destroy(&gameObject());  // time is shared online
         return;
     }
