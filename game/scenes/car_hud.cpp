@@ -3,6 +3,7 @@
 #include "game/scenes/ui_builders.h"
 #include "game/vehicle/animated_nos_button.h"
 #include "game/vehicle/broken_glass_effect.h"
+#include "game/vehicle/car_health.h"
 #include "game/vehicle/car_health_ui.h"
 #include "game/vehicle/change_camera_button.h"
 #include "game/vehicle/repair_button.h"
@@ -15,9 +16,6 @@
 
 namespace crumple {
 namespace {
-
-// The game's slow motion, as after a wreck.
-constexpr float kSlowMotionScale = 0.2f;
 
 // The four buttons share the grid of the on-screen driving controls: a row above them.
 constexpr float kButtonRowY = 200;
@@ -179,7 +177,7 @@ GameObject* BuildCameraButton(GameObject& canvas) {
 
 void StartSlowMotion() {
     if (!SlowMoButton::Instance) return;
-    Time::setTimeScale(kSlowMotionScale);
+    Time::setTimeScale(CarHealth::kWreckTimeScale);  // the game's slow motion, as after a wreck
     SlowMoButton::Instance->ShowSlowMoButtonEffect();
 }
 

@@ -56,14 +56,6 @@ void BuildWorld(const MapLook& map) {
     }
 }
 
-FollowCamera* BuildCamera() {
-    GameObject* cam = GameObject::Create("MainCamera");
-    cam->tag = "MainCamera";
-    cam->transform().localPosition = {0, 3, -7};
-    cam->AddComponent<Camera>()->farClipPlane = 1500;
-    return cam->AddComponent<FollowCamera>();
-}
-
 // The car container builds the player's car when the scene starts, at its own place.
 void BuildCarContainer(FollowCamera* camera) {
     GameObject* holder = GameObject::Create("CarContainer");
@@ -85,7 +77,7 @@ bool IsFreeRideMap(const std::string& name) {
 void BuildFreeRideScene(const std::string& name, ScenePlan& plan) {
     plan.Step([name] { BuildWorld(LookOf(name)); });
     plan.Step([] {
-        FollowCamera* camera = BuildCamera();
+        FollowCamera* camera = BuildChaseCamera();
         BuildCarContainer(camera);
         auto* setup = GameObject::Create("FreeRide")->AddComponent<FreeRideSetup>();
         setup->gameObject().AddComponent<PlayerCarKeys>()->camera = camera;

@@ -30,6 +30,16 @@ GameObject* BuildGround(float size, Color light, Color dark, float tiles) {
     return ground;
 }
 
+FollowCamera* BuildChaseCamera(GameObject* target) {
+    GameObject* cam = GameObject::Create("MainCamera");
+    cam->tag = "MainCamera";
+    cam->transform().localPosition = {0, 3, -7};
+    cam->AddComponent<Camera>()->farClipPlane = 1500;
+    auto* follow = cam->AddComponent<FollowCamera>();
+    if (target) follow->target = target;
+    return follow;
+}
+
 GameObject* BuildBlock(const char* name, Vector3 position, Vector3 size, const std::shared_ptr<Material>& look,
                        Quaternion rotation, float mass) {
     GameObject* go = GameObject::Create(name);

@@ -52,16 +52,6 @@ VehicleController* BuildCar() {
     return controller;
 }
 
-FollowCamera* BuildCamera(VehicleController* car) {
-    GameObject* cam = GameObject::Create("MainCamera");
-    cam->tag = "MainCamera";
-    cam->transform().localPosition = {0, 3, -7};
-    cam->AddComponent<Camera>()->farClipPlane = 1500;
-    FollowCamera* follow = cam->AddComponent<FollowCamera>();
-    if (car) follow->target = &car->gameObject();
-    return follow;
-}
-
 void BuildCanvas(VehicleController* car, FollowCamera* camera) {
     GameObject* canvas = GameObject::Create("TestTrackCanvas");
     canvas->tag = "canvas";
@@ -109,7 +99,7 @@ void BuildTestTrackScene(ScenePlan& plan) {
     plan.Step(BuildWorld);
     plan.Step([] {
         VehicleController* car = BuildCar();
-        BuildCanvas(car, BuildCamera(car));
+        BuildCanvas(car, BuildChaseCamera(car ? &car->gameObject() : nullptr));
     });
 }
 
