@@ -54,6 +54,7 @@ std::string GameBoot::DefaultDataDir() {
 GameBoot::GameBoot(BootOptions options) : options_(std::move(options)), backends_(std::make_unique<Backends>()) {
     dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     if (options_.contentDir.empty()) options_.contentDir = CRUMPLE_SOURCE_DATA_DIR;
+    if (!options_.script.empty()) script_ = LoadScriptFile(options_.script);
 }
 
 GameBoot::~GameBoot() {
@@ -135,7 +136,7 @@ void GameBoot::Step(double seconds) {
 int GameBoot::Run() {
     std::unique_ptr<ScriptRunner> script;
     if (!options_.script.empty()) {
-        script = std::make_unique<ScriptRunner>(LoadScriptFile(options_.script), fs::path(options_.script).filename().string(),
+        script = std::make_unique<ScriptRunner>(std::move(script_), fs::path(options_.script).filename().string(),
                                                 fs::path(dataDir_) / "screenshots", std::cout, std::cerr);
         script->Install();
     }

@@ -5,6 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "app/automation/script.h"
 
 namespace crumple {
 
@@ -22,6 +25,8 @@ struct BootOptions {
 
 class GameBoot {
 public:
+    // Reads and checks the script, if any, before anything opens: throws ScriptError for one
+    // that cannot be read or parsed.
     explicit GameBoot(BootOptions options);
     ~GameBoot();
     GameBoot(const GameBoot&) = delete;
@@ -31,7 +36,6 @@ public:
     void Start();
     // Runs frames until the frame limit or a quit request; returns the process exit code
     // (with a script: 0 when it ran through, 1 when a line failed or it never finished).
-    // Throws ScriptError for a script that cannot be read or parsed.
     int Run();
     // One frame with the given length (tests, headless runs).
     void Step(double seconds);
@@ -44,6 +48,7 @@ private:
     // Input, widgets, tweens and sound, put in the frame loop.
     void InstallPlaySystems();
     BootOptions options_;
+    std::vector<ScriptCommand> script_;
     std::string dataDir_;
     std::unique_ptr<Backends> backends_;
 };

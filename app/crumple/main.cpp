@@ -1,6 +1,7 @@
 // crumple: the game's executable. Parses the command line and runs the game.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 
 #include "app/automation/script_runner.h"
 #include "app/boot/game_boot.h"
@@ -56,18 +57,16 @@ int main(int argc, char** argv) {
 
     // A headless run without a script has nobody to answer the consent question.
     options.unattended = options.headless && options.script.empty();
-    if (!options.script.empty()) {
-        try {
-            crumple::LoadScriptFile(options.script);  // a malformed script fails before the game starts
-        } catch (const crumple::ScriptError& e) {
-            std::cerr << "crumple: " << options.script << ": " << e.what() << '\n';
-            return 2;
-        }
+    std::unique_ptr<crumple::GameBoot> game;
+    try {
+        game = std::make_unique<crumple::GameBoot>(options);  // a malformed script fails before the game starts
+    } catch (const crumple::ScriptError& e) {
+        std::cerr << "crumple: " << options.script << ": " << e.what() << '\n';
+        return 2;
     }
     try {
-        crumple::GameBoot game(options);
-        game.Start();
-        int code = game.Run();
+        game->Start();
+        int code = game->Run();
         std::string error;
         if (!screenshot.empty() && !crumple::ScreenCapture::CaptureToFile(screenshot, &error)) {
             std::cerr << "crumple: --screenshot " << screenshot << ": " << error << '\n';
