@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/render/picture.h"
 #include "tests/support/temp_dir.h"
 
 namespace crumple::test {
@@ -20,9 +21,7 @@ struct Picture {
     int width = 0, height = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
 
-    struct Rgb {
-        int r, g, b;
-    };
+    using Rgb = test::Rgb;
     Rgb At(int x, int y) const {
         const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
         return {p[0], p[1], p[2]};
@@ -53,12 +52,10 @@ struct Picture {
 
 inline bool Light(Picture::Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }             // white text
 inline bool Orange(Picture::Rgb c) { return c.r > 180 && c.g > 90 && c.g < 190 && c.b < 80; }  // bar, buttons
-inline bool CarRed(Picture::Rgb c) { return c.r > 110 && c.r > 2 * c.g + 20 && c.r > 2 * c.b + 20; }
-inline bool Sky(Picture::Rgb c) { return c.b > 150 && c.b > c.r + 15; }
 
 // Runs the game in a fresh data folder on a script of tests/render/scripts, then offers the
 // screenshots it saved. Skips without a display.
-class GameRun : public ::testing::Test {
+class ScriptedWindowRun : public ::testing::Test {
 protected:
     void Play(const std::string& script) {
         const char* display = std::getenv("DISPLAY");

@@ -8,7 +8,7 @@ namespace {
 
 bool HealthGreen(Picture::Rgb c) { return c.g > 180 && c.r < 120 && c.b < 130; }  // the car panel's bar
 
-using GameScreens = GameRun;
+using GameScreens = ScriptedWindowRun;
 
 TEST_F(GameScreens, LoadingPanelConsentGarageAndACarOnTheTrack) {
     Play("game_screens.crumple");
@@ -33,8 +33,8 @@ TEST_F(GameScreens, LoadingPanelConsentGarageAndACarOnTheTrack) {
 
     // The track: a picture with sky above, the red car in view, the speed readout drawn.
     EXPECT_GT(track.Variety(), 40);
-    EXPECT_GT(track.Share(Sky, 0, track.height / 5), 0.3);
-    EXPECT_GT(track.Share(CarRed), 0.005);
+    EXPECT_GT(track.Share(IsSkyBlue, 0, track.height / 5), 0.3);
+    EXPECT_GT(track.Share(IsPaintRed), 0.005);
     EXPECT_GT(track.Share(Light), 0.0005);
     // The car panel at the upper left, below the hint line: its full hit-point bar.
     EXPECT_GT(track.Share(HealthGreen, track.height * 130 / 720, track.height * 270 / 720), 0.005);

@@ -20,7 +20,7 @@ double InCarView(const Picture& p, bool (*match)(Picture::Rgb)) {
     return p.Share(match, v.y0 * p.height / 720, v.y1 * p.height / 720, v.x0 * p.width / 1280, v.x1 * p.width / 1280);
 }
 
-bool Grey(Picture::Rgb c) { return std::abs(c.r - c.g) <= 6 && std::abs(c.g - c.b) <= 6; }
+bool Grey(Picture::Rgb c) { return IsGrey(c, 6); }
 bool WhiteHot(Picture::Rgb c) { return c.r > 235 && c.g > 235 && c.b > 235; }
 
 // Flames in colour; in a picture a hard hit has greyed (the cracked screen's 3 s), their white
@@ -33,7 +33,7 @@ void ExpectFire(const Picture& p, double share) {
     }
 }
 
-using WreckScreens = GameRun;
+using WreckScreens = ScriptedWindowRun;
 
 TEST_F(WreckScreens, TheCarLosesItsPaintBurnsAndExplodes) {
     Play("wreck.crumple");
@@ -41,10 +41,10 @@ TEST_F(WreckScreens, TheCarLosesItsPaintBurnsAndExplodes) {
     Picture explosion = Shot("explosion"), over = Shot("gameover");
     if (!before.pixels || !midway.pixels || !burning.pixels || !explosion.pixels || !over.pixels) return;
     // Before: the red car, untouched, and nothing burning.
-    EXPECT_GT(InCarView(before, CarRed), 0.05);
+    EXPECT_GT(InCarView(before, IsPaintRed), 0.05);
     EXPECT_LT(InCarView(before, Flame), 0.001);
     // Two hits later the paint is scraped to bare metal over most of the body.
-    EXPECT_LT(InCarView(midway, CarRed), InCarView(before, CarRed) * 0.5);
+    EXPECT_LT(InCarView(midway, IsPaintRed), InCarView(before, IsPaintRed) * 0.5);
     // The third hit cracks the screen and greys the view (the script checks that the car
     // burns); the fourth wrecks it, and the explosion's glow fills the view around it.
     EXPECT_GT(InCarView(burning, Grey), 0.5);
