@@ -1,6 +1,6 @@
 // Frame time of the render test scene (ground, sun, box cars with headlights) in a
 // 1280x720 window at high quality: shadows, post pass and an empty interface frame
-// included. Needs a display (scripts run it under Xvfb); without one it reports why and
+// included. Needs a display (e.g. under xvfb-run); without one it reports why and
 // measures nothing.
 #include <benchmark/benchmark.h>
 
