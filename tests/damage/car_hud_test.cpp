@@ -22,25 +22,10 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "tests/damage/damage_fixture.h"
+#include "tests/support/scene_paths.h"
 
 namespace crumple::test {
 namespace {
-
-template <typename T>
-T* Find(const std::string& path) {
-    GameObject* go = GameObject::FindByPath(path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
-bool Active(const std::string& path) {
-    GameObject* go = GameObject::FindByPath(path);
-    return go && go->activeInHierarchy();
-}
-
-std::string Shown(const std::string& path) {
-    Text* text = Find<Text>(path);
-    return text ? text->text : "<none>";
-}
 
 class CarHudTest : public DamageTest {
 protected:

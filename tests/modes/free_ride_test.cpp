@@ -20,12 +20,16 @@
 #include "game/vehicle/car_health.h"
 #include "platform/prefs.h"
 #include "tests/support/game_run.h"
+#include "tests/support/scene_paths.h"
 #include "tests/support/temp_dir.h"
 
 namespace crumple {
 namespace {
 
 using test::GameRun;
+using test::Active;
+using test::Press;
+using test::Shown;
 
 // Counts frames of game time and of real time in two routines.
 class Clocks : public Component {
@@ -50,23 +54,6 @@ private:
         }
     }
 };
-
-bool Press(const char* path) {
-    GameObject* go = GameObject::FindByPath(path);
-    Button* button = go ? go->GetComponent<Button>() : nullptr;
-    return button && button->Press();
-}
-
-std::string Shown(const char* path) {
-    GameObject* go = GameObject::FindByPath(path);
-    Text* text = go ? go->GetComponent<Text>() : nullptr;
-    return text ? text->text : "<none>";
-}
-
-bool Active(const char* path) {
-    GameObject* go = GameObject::FindByPath(path);
-    return go && go->activeInHierarchy();
-}
 
 ScoreCounter* Counter() {
     CarContainer* container = CarContainer::Instance;

@@ -7,6 +7,7 @@
 #include "game/modes/top_bar.h"
 #include "game/scenes/free_ride_scene_hud.h"
 #include "tests/progression/game_data_fixture.h"
+#include "tests/support/scene_paths.h"
 
 namespace crumple::test {
 
@@ -32,11 +33,6 @@ protected:
     // Enough plain driving to close any combo.
     void CloseCombo() { Idle(3.2f); }
 
-    static std::string Shown(const char* path) {
-        GameObject* go = GameObject::FindByPath(path);
-        Text* text = go ? go->GetComponent<Text>() : nullptr;
-        return text ? text->text : "<none>";
-    }
     static bool PopupShown() { return ScoreCanvas::Instance->PreviousScore->gameObject().activeSelf(); }
 
     ScoreCounter* car = nullptr;
