@@ -52,6 +52,9 @@ struct Vector3 {
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    // Per axis, the smaller (Min) or the larger (Max) of the two.
+    static constexpr Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+    static constexpr Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
 };
 
 inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }

@@ -25,8 +25,8 @@ void LODGroup::RecalculateBounds() {
                 Vector3 corner{c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y,
                                c & 4 ? b.max().z : b.min().z};
                 Vector3 p = transform().InverseTransformPoint(corner);
-                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+                lo = Vector3::Min(lo, p);
+                hi = Vector3::Max(hi, p);
                 any = true;
             }
         }

@@ -44,8 +44,8 @@ void Mesh::RecalculateBounds() {
     } else {
         Vector3 lo = vertices.front(), hi = vertices.front();
         for (const Vector3& v : vertices) {
-            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
-            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+            lo = Vector3::Min(lo, v);
+            hi = Vector3::Max(hi, v);
         }
         bounds_ = Bounds::FromMinMax(lo, hi);
     }

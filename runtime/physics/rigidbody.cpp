@@ -161,10 +161,7 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 position, float 
     for (Collider* c : record_->children) {
         Bounds b = c->bounds();
         if (!any) box = b;
-        else box = Bounds::FromMinMax({std::min(box.min().x, b.min().x), std::min(box.min().y, b.min().y),
-                                       std::min(box.min().z, b.min().z)},
-                                      {std::max(box.max().x, b.max().x), std::max(box.max().y, b.max().y),
-                                       std::max(box.max().z, b.max().z)});
+        else box.Encapsulate(b);
         any = true;
     }
     if (any) nearest = box.ClosestPoint(position);

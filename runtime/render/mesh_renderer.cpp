@@ -17,8 +17,8 @@ Bounds MeshRenderer::bounds() const {
         Vector3 corner{i & 1 ? local.max().x : local.min().x, i & 2 ? local.max().y : local.min().y,
                        i & 4 ? local.max().z : local.min().z};
         Vector3 w = m.MultiplyPoint3x4(corner);
-        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z)};
-        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z)};
+        lo = Vector3::Min(lo, w);
+        hi = Vector3::Max(hi, w);
     }
     return Bounds::FromMinMax(lo, hi);
 }
