@@ -44,8 +44,9 @@ public:
     // Throws ScriptError naming the first malformed line.
     static std::vector<ScriptCommand> Parse(std::string_view source);
     // Words of a line: blanks separate, double quotes group ("a b", with \" and \\), and a
-    // word starting with # begins a comment. Throws on an unterminated quote.
-    static std::vector<std::string> Words(std::string_view line, int lineNumber);
+    // word starting with # begins a comment. `end`, if given, receives where the last word
+    // ends in the line. Throws on an unterminated quote.
+    static std::vector<std::string> Words(std::string_view line, int lineNumber, std::size_t* end = nullptr);
 };
 
 }  // namespace crumple

@@ -83,28 +83,20 @@ void Count(const std::vector<std::string>& w, std::size_t required, std::size_t 
     if (args < required || args > required + optional) throw ScriptError(line, std::string("usage: ") + usage);
 }
 
-// The line less its comment (a # that starts a word) and surrounding blanks.
-std::string WithoutComment(std::string_view raw) {
-    std::string rest(raw);
-    bool quoted = false;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '"' && (i == 0 || rest[i - 1] != '\\')) quoted = !quoted;
-        if (!quoted && rest[i] == '#' && (i == 0 || rest[i - 1] == ' ' || rest[i - 1] == '\t')) {
-            rest.resize(i);
-            break;
-        }
-    }
-    auto first = rest.find_first_not_of(" \t"), last = rest.find_last_not_of(" \t\r");
-    return first == std::string::npos ? "" : rest.substr(first, last - first + 1);
+// Blanks off both ends.
+std::string Trimmed(std::string_view text) {
+    auto first = text.find_first_not_of(" \t\r"), last = text.find_last_not_of(" \t\r");
+    return first == std::string_view::npos ? "" : std::string(text.substr(first, last - first + 1));
 }
 
-ScriptCommand Command(const std::vector<std::string>& w, std::string_view raw, int line) {
+// `written` is the line as written up to the end of its last word (its comment left out).
+ScriptCommand Command(const std::vector<std::string>& w, std::string_view written, int line) {
     auto verb = Verbs().find(w[0]);
     if (verb == Verbs().end()) throw ScriptError(line, "unknown command \"" + w[0] + "\" (commands: " + VerbList() + ")");
     ScriptCommand c;
     c.kind = verb->second;
     c.line = line;
-    c.source = WithoutComment(raw);
+    c.source = Trimmed(written);
     c.seconds = Script::kDefaultTimeout;
     switch (c.kind) {
         case Kind::Press:
@@ -165,7 +157,7 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view raw, i
             break;
         case Kind::Log:
             // The rest of the line as written (quotes and all), less the comment.
-            c.text = WithoutComment(c.source.substr(3));
+            c.text = Trimmed(std::string_view(c.source).substr(3));
             break;
         case Kind::Screenshot:
             Count(w, 1, 0, line, "screenshot FILE");
@@ -184,9 +176,10 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view raw, i
 
 }  // namespace
 
-std::vector<std::string> Script::Words(std::string_view line, int lineNumber) {
+std::vector<std::string> Script::Words(std::string_view line, int lineNumber, std::size_t* end) {
     std::vector<std::string> words;
     std::size_t i = 0;
+    if (end) *end = 0;
     while (i < line.size()) {
         char ch = line[i];
         if (ch == ' ' || ch == '\t' || ch == '\r') {
@@ -212,6 +205,7 @@ std::vector<std::string> Script::Words(std::string_view line, int lineNumber) {
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
         }
         words.push_back(std::move(word));
+        if (end) *end = i;
     }
     return words;
 }
@@ -225,9 +219,10 @@ std::vector<ScriptCommand> Script::Parse(std::string_view source) {
         std::string_view line = source.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         start = end == std::string_view::npos ? source.size() : end + 1;
         ++number;
-        std::vector<std::string> words = Words(line, number);
+        std::size_t written = 0;
+        std::vector<std::string> words = Words(line, number, &written);
         if (words.empty()) continue;
-        commands.push_back(Command(words, line, number));
+        commands.push_back(Command(words, line.substr(0, written), number));
     }
     return commands;
 }

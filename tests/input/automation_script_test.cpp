@@ -48,6 +48,15 @@ TEST(ScriptParse, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[10].kind, Kind::Quit);
 }
 
+// The comment ends the line where the words end, escapes inside quotes included.
+TEST(ScriptParse, ALogLineKeepsItsQuotesAndLosesItsComment) {
+    auto c = Script::Parse("log \"a\\\\\" # c\nlog  tab\there  # and \"quote\"\n");
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].text, "\"a\\\\\"");
+    EXPECT_EQ(c[0].source, "log \"a\\\\\"");
+    EXPECT_EQ(c[1].text, "tab\there");
+}
+
 TEST(ScriptParse, MalformedLinesAreNamed) {
     struct Case { const char* script; int line; const char* message; };
     const Case cases[] = {
