@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/mesh.h"
 #include "platform/render/material.h"
+#include "platform/render/matrix.h"
 
 namespace crumple {
 
@@ -25,6 +26,8 @@ public:
 
     // The mesh's bounds in world space (an empty box at the object without a mesh).
     Bounds bounds() const;
+    // A mesh's local bounds placed by its model matrix: the box round the moved corners.
+    static Bounds WorldBounds(const Bounds& local, const Matrix4x4& model);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -55,17 +55,18 @@ void GatherMeshes(FrameView& v, int cullingMask) {
         if (!(cullingMask & (1 << (r->gameObject().layer & 31)))) continue;
         auto* filter = r->GetComponent<MeshFilter>();
         if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles.empty()) continue;
-        Bounds b = r->bounds();
+        const Transform& t = r->transform();
+        Matrix4x4 model = Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale());
+        Bounds b = MeshRenderer::WorldBounds(filter->sharedMesh->bounds(), model);
         if (!BoundsInFrustum(v.viewProjection, b)) {
             ++v.culled;
             continue;
         }
-        const Transform& t = r->transform();
         DrawItem item;
         item.mesh = filter->sharedMesh.get();
         item.meshOwner = filter->sharedMesh;
         item.material = r->sharedMaterial.get();
-        item.model = Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale());
+        item.model = model;
         item.castShadows = r->castShadows;
         item.receiveShadows = r->receiveShadows;
         item.distance = Vector3::Distance(b.center, v.eye);
