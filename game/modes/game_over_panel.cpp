@@ -1,6 +1,5 @@
 #include "game/modes/game_over_panel.h"
 
-#include "game/garage/no_internet_popup.h"
 #include "game/modes/play_flow.h"
 #include "game/modes/score_counter.h"
 #include "game/modes/whole_numbers.h"
@@ -8,10 +7,11 @@
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
 #include "game/services/anaytics.h"
+#include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
-#include "platform/services.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/damage_events.h"
+#include "platform/services.h"
 
 namespace crumple {
 namespace {

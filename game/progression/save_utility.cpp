@@ -1,7 +1,7 @@
 #include "game/progression/save_utility.h"
 
-#include "game/progression/nrbf_reader.h"
-#include "game/progression/nrbf_writer.h"
+#include "game/nrbf/reader.h"
+#include "game/nrbf/writer.h"
 #include "platform/base64.h"
 #include "platform/log.h"
 #include "platform/prefs.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The persisted core of the player's progress: name, home, money, lifetime money, experience
-// and one entry per car. Plain data; it is stored as one binary object graph (nrbf_writer.h).
+// and one entry per car. Plain data; it is stored as one binary object graph (game/nrbf/writer.h).
 #include <memory>
 #include <string>
 #include <utility>

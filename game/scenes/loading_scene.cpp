@@ -1,9 +1,9 @@
 #include "game/scenes/loading_scene.h"
 
-#include "game/garage/no_internet_popup.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
 #include "game/scenes/ui_builders.h"
+#include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
 #include "platform/services.h"
 

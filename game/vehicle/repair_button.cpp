@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/garage/no_internet_popup.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/no_internet_popup.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_health.h"
 #include "game/vehicle/car_stats.h"

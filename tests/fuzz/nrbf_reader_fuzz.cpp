@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "game/progression/nrbf_reader.h"
-#include "game/progression/nrbf_writer.h"
+#include "game/nrbf/reader.h"
+#include "game/nrbf/writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace crumple;

@@ -8,7 +8,7 @@
 #include "platform/base64.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "tests/progression/nrbf_fixtures.h"
+#include "tests/nrbf/nrbf_fixtures.h"
 #include "tests/support/temp_dir.h"
 
 namespace crumple {

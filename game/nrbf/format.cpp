@@ -1,4 +1,4 @@
-#include "game/progression/nrbf_format.h"
+#include "game/nrbf/format.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "game/progression/nrbf_parser.h"
+#include "game/nrbf/parser.h"
 
 #include <limits>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "game/garage/no_internet_popup.h"
+#include "game/services/no_internet_popup.h"
 
 #include "game/progression/game_data.h"
 #include "platform/log.h"

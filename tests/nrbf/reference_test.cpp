@@ -5,11 +5,11 @@
 #include <bit>
 #include <functional>
 
+#include "game/nrbf/reader.h"
+#include "game/nrbf/writer.h"
 #include "game/progression/game_constants.h"
-#include "game/progression/nrbf_reader.h"
-#include "game/progression/nrbf_writer.h"
 #include "game/progression/saved_values.h"
-#include "tests/progression/nrbf_fixtures.h"
+#include "tests/nrbf/nrbf_fixtures.h"
 
 namespace crumple {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/progression/nrbf_utf8.h"
+#include "game/nrbf/utf8.h"
 
 #include <cstdint>
 

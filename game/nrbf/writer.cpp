@@ -1,4 +1,4 @@
-#include "game/progression/nrbf_writer.h"
+#include "game/nrbf/writer.h"
 
 #include <bit>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "game/progression/nrbf_format.h"
-#include "game/progression/nrbf_record_names.h"
+#include "game/nrbf/format.h"
+#include "game/nrbf/record_names.h"
 
 namespace crumple::nrbf {
 namespace {

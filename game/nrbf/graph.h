@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/progression/nrbf_format.h"
+#include "game/nrbf/format.h"
 
 namespace crumple::nrbf {
 

@@ -1,10 +1,10 @@
-#include "game/progression/nrbf_reader.h"
+#include "game/nrbf/reader.h"
 
 #include <bit>
 #include <unordered_map>
 
-#include "game/progression/nrbf_parser.h"
-#include "game/progression/nrbf_record_names.h"
+#include "game/nrbf/parser.h"
+#include "game/nrbf/record_names.h"
 
 namespace crumple::nrbf {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "game/progression/nrbf_cursor.h"
-#include "game/progression/nrbf_graph.h"
+#include "game/nrbf/cursor.h"
+#include "game/nrbf/graph.h"
 
 namespace crumple::nrbf {
 

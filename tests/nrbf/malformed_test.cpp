@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "game/progression/nrbf_reader.h"
-#include "tests/progression/nrbf_fixtures.h"
+#include "game/nrbf/reader.h"
+#include "tests/nrbf/nrbf_fixtures.h"
 
 namespace crumple {
 namespace {

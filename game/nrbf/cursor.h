@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/progression/nrbf_format.h"
+#include "game/nrbf/format.h"
 
 namespace crumple::nrbf {
 

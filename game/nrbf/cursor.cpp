@@ -1,6 +1,6 @@
-#include "game/progression/nrbf_cursor.h"
+#include "game/nrbf/cursor.h"
 
-#include "game/progression/nrbf_utf8.h"
+#include "game/nrbf/utf8.h"
 
 namespace crumple::nrbf {
 

@@ -1,4 +1,4 @@
-#include "game/progression/nrbf_graph.h"
+#include "game/nrbf/graph.h"
 
 namespace crumple::nrbf {
 
