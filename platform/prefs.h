@@ -46,7 +46,8 @@ public:
     static std::vector<std::int32_t> GetIntArray(std::string_view key);
 
     // String arrays: Base64 of [type code 3][one length byte per string]["|"][the strings].
-    // A string longer than 255 bytes makes the whole write fail: false, nothing stored.
+    // The lengths count characters (UTF-8); a string longer than 255 characters makes the whole
+    // write fail: false, nothing stored. Lists whose lengths count bytes (earlier versions) read too.
     static bool SetStringArray(std::string_view key, const std::vector<std::string>& values);
     static std::vector<std::string> GetStringArray(std::string_view key);
 

@@ -6,6 +6,43 @@ namespace {
 
 constexpr std::uint8_t kIntArrayType = 1;
 constexpr std::uint8_t kStringArrayType = 3;
+constexpr std::size_t kMaxStringChars = 255;
+
+bool IsContinuationByte(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
+// Characters of a UTF-8 text, as the length bytes count them: a character is one byte and
+// the continuation bytes that follow it.
+std::size_t CountChars(std::string_view text) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) chars += i == 0 || !IsContinuationByte(text[i]);
+    return chars;
+}
+
+// Where `chars` characters that start at `at` end, or nothing when the block ends first.
+std::optional<std::size_t> CharsEnd(const std::vector<std::uint8_t>& b, std::size_t at, std::size_t chars) {
+    for (std::size_t c = 0; c < chars; ++c) {
+        if (at >= b.size()) return std::nullopt;
+        ++at;
+        while (at < b.size() && IsContinuationByte(b[at])) ++at;
+    }
+    return at;
+}
+
+// The strings after the "|" at `bar`, when the length bytes before it, read as characters
+// (or, for lists stored by earlier versions, as bytes), use up exactly the rest of the block.
+std::optional<std::vector<std::string>> SplitAfter(const std::vector<std::uint8_t>& b, std::size_t bar,
+                                                   bool lengthsInChars) {
+    std::vector<std::string> values;
+    std::size_t at = bar + 1;
+    for (std::size_t i = 1; i < bar; ++i) {
+        std::optional<std::size_t> end = lengthsInChars ? CharsEnd(b, at, b[i]) : at + b[i];
+        if (!end || *end > b.size()) return std::nullopt;
+        values.emplace_back(reinterpret_cast<const char*>(b.data() + at), *end - at);
+        at = *end;
+    }
+    if (at != b.size()) return std::nullopt;
+    return values;
+}
 
 }  // namespace
 
@@ -42,8 +79,9 @@ std::optional<std::vector<std::int32_t>> PrefsArray::DecodeIntArray(std::string_
 std::optional<std::string> PrefsArray::EncodeStringArray(const std::vector<std::string>& values) {
     std::vector<std::uint8_t> bytes{kStringArrayType};
     for (const std::string& s : values) {
-        if (s.size() > 255) return std::nullopt;
-        bytes.push_back(static_cast<std::uint8_t>(s.size()));
+        std::size_t chars = CountChars(s);
+        if (chars > kMaxStringChars) return std::nullopt;
+        bytes.push_back(static_cast<std::uint8_t>(chars));
     }
     bytes.push_back('|');
     for (const std::string& s : values) bytes.insert(bytes.end(), s.begin(), s.end());
@@ -53,21 +91,14 @@ std::optional<std::string> PrefsArray::EncodeStringArray(const std::vector<std::
 std::optional<std::vector<std::string>> PrefsArray::DecodeStringArray(std::string_view text) {
     auto bytes = Base64Decode(text);
     if (!bytes || bytes->empty() || (*bytes)[0] != kStringArrayType) return std::nullopt;
-    // The lengths run up to the first "|" whose position makes the lengths add up; a length
-    // byte may itself be 124 ('|'), so the separator is found by the arithmetic, not a search.
+    // The lengths run up to the first "|" after which the strings use up the block exactly; a
+    // length byte may itself be 124 ('|'), so the separator is found by the lengths, not a search.
     const std::vector<std::uint8_t>& b = *bytes;
-    std::size_t total = 0;
-    for (std::size_t bar = 1; bar < b.size(); ++bar) {
-        if (b[bar] == '|' && total + bar + 1 == b.size()) {
-            std::vector<std::string> values;
-            std::size_t at = bar + 1;
-            for (std::size_t i = 1; i < bar; ++i) {
-                values.emplace_back(reinterpret_cast<const char*>(&b[at]), b[i]);
-                at += b[i];
-            }
-            return values;
+    for (bool lengthsInChars : {true, false}) {
+        for (std::size_t bar = 1; bar < b.size(); ++bar) {
+            if (b[bar] != '|') continue;
+            if (auto values = SplitAfter(b, bar, lengthsInChars)) return values;
         }
-        total += b[bar];
     }
     return std::nullopt;
 }

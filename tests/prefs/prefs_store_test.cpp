@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/base64.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "tests/support/temp_dir.h"
@@ -103,6 +104,30 @@ TEST(PrefsArray, StringArrayFormatAndTheLengthRule) {
     EXPECT_FALSE(PrefsArray::SetStringArray("friends", {"b", std::string(256, 'z')}));
     EXPECT_EQ(PrefsArray::GetStringArray("friends")[0], "a");  // nothing stored by the failed write
     EXPECT_TRUE(PrefsArray::GetStringArray("absent").empty());
+}
+
+std::string Repeat(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+TEST(PrefsArray, StringLengthsCountCharactersNotBytes) {
+    test::ScopedPrefs prefs;
+    // [3][1]["|"][0xD0 0x96]: one character of two bytes
+    EXPECT_EQ(PrefsArray::EncodeStringArray({"Ж"}), "AwF80JY=");
+    std::vector<std::string> names{"id1," + Repeat("Ж", 200), Repeat("ё", 255), "", "a|b€", Repeat("\xF0\x9F\x9A\x97", 70)};
+    ASSERT_TRUE(PrefsArray::SetStringArray("friends", names)) << "200 Cyrillic letters are 400 bytes";
+    EXPECT_EQ(PrefsArray::GetStringArray("friends"), names);
+    EXPECT_FALSE(PrefsArray::SetStringArray("friends", {Repeat("ж", 256)}));
+    EXPECT_EQ(PrefsArray::GetStringArray("friends"), names) << "nothing stored by the failed write";
+}
+
+TEST(PrefsArray, ListsWhoseLengthsCountBytesStillRead) {
+    // How earlier versions stored {"Иван", "ok"}: [3][8][2]["|"]["Иван"]["ok"]
+    std::vector<std::uint8_t> block{3, 8, 2, '|'};
+    for (char c : std::string("Иванok")) block.push_back(static_cast<std::uint8_t>(c));
+    EXPECT_EQ(PrefsArray::DecodeStringArray(Base64Encode(block)), (std::vector<std::string>{"Иван", "ok"}));
 }
 
 }  // namespace

@@ -241,6 +241,10 @@ TEST_F(GameDataProfile, AFullFriendListRefusesEvenAKnownFriend) {
 TEST_F(GameDataProfile, AFriendThatCannotBeStoredIsNotReportedAdded) {
     EXPECT_FALSE(GameData::AddFriend("A1", std::string(300, 'x')));
     EXPECT_TRUE(GameData::FriendList().empty());
+    std::string cyrillic;
+    for (int i = 0; i < 200; ++i) cyrillic += "Я";  // 200 characters, 400 bytes: it fits
+    EXPECT_TRUE(GameData::AddFriend("A1", cyrillic));
+    EXPECT_EQ(GameData::FriendList(), (Strings{"A1," + cyrillic}));
 }
 
 class UserIdTest : public GameDataProfile {
