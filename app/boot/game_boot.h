@@ -15,7 +15,7 @@ struct BootOptions {
     std::string dataDir;           // empty: $XDG_DATA_HOME/crumple or ~/.local/share/crumple
     std::string contentDir;        // the game's data/ folder
     bool headless = false;
-    bool unattended = false;       // nobody can answer popups: consent is taken as given
+    bool unattended = false;       // nobody can answer popups: consent counts for this run only
     std::optional<long> frames;    // stop after this many frames
     std::uint32_t seed = 0;        // 0: from the clock
     std::string logLevel = "info";

@@ -55,9 +55,11 @@ void SceneLoader::Start() {
         return;
     }
     if (Application::isUnattended()) {
-        // Nobody can answer a popup in this run; whoever started it agreed for the player.
-        Log::Info("unattended run: consent taken as given");
-        SetAgeConsentAndContinue();
+        // Nobody can answer the popup in this run. It goes on as if consent were given, but
+        // nothing is stored or reported for the player: the next run with a screen asks.
+        Log::Info("unattended run: consent taken as given for this run only, not stored");
+        if (AgeConsentPopup) AgeConsentPopup->SetActive(false);
+        SetLoadingSceneState(LoadingSceneState::LOADING_INIT);
         return;
     }
     if (AgeConsentPopup) AgeConsentPopup->SetActive(true);

@@ -147,11 +147,21 @@ TEST(Startup, ACorruptStoreIsKeptAsideAndTheGameStillStarts) {
     EXPECT_EQ(kept, 1);
 }
 
-TEST(Startup, UnattendedRunsTakeConsentAsGiven) {
+TEST(Startup, UnattendedRunsTakeConsentAsGivenForThatRunOnly) {
     test::TempDir dir;
-    GameRun run(dir.file("data"), {.language = "de", .unattended = true});
-    EXPECT_TRUE(run.RunUntilScene("NEWFREEMODE"));
-    EXPECT_TRUE(GameData::ConsentAsked());
+    Log::SetCapture(true);
+    Log::ClearCapture();
+    {
+        GameRun run(dir.file("data"), {.language = "de", .unattended = true});
+        EXPECT_TRUE(run.RunUntilScene("NEWFREEMODE"));
+        EXPECT_FALSE(PrefsStore::HasKey(GameConstants::ConsentAsked));
+        EXPECT_EQ(run.analytics.Count("ConsentAgreed"), 0) << "nobody agreed";
+        EXPECT_NE(Log::Captured().find("consent taken as given for this run only"), std::string::npos);
+    }
+    Log::SetCapture(false);
+    GameRun attended(dir.file("data"), {.language = "de"});
+    attended.Frames(2);
+    EXPECT_TRUE(Popup()->activeSelf()) << "the next run with somebody there asks";
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace crumple::test {
 struct RunOptions {
     std::string language = "en";
     bool headless = true;      // no window or sound device
-    bool unattended = false;   // consent taken as given, as in a headless run without a script
+    bool unattended = false;   // as a headless run without a script: consent for this run only
     FileRemoteConfig::Mode remoteMode = FileRemoteConfig::Mode::Normal;
     double remoteLatency = 0;
 };
