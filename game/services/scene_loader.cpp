@@ -10,6 +10,7 @@
 #include "game/services/no_internet_popup.h"
 #include "platform/assets.h"
 #include "platform/device.h"
+#include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/services.h"
@@ -24,6 +25,18 @@ constexpr std::string_view kServiceWaitLimitKey = "LoadingServiceTimeLimit";
 
 bool SpeaksRussianFamily(const std::string& language) {
     return language == "ru" || language == "uk" || language == "be";
+}
+
+// On every start: the language the player chose, else the device's (Russian for Russian,
+// Ukrainian and Belarusian systems).
+void ApplyInterfaceLanguage() {
+    Localization& words = Services::localization();
+    if (std::optional<std::string> chosen = words.ChosenLanguage()) {
+        words.SetCurrentLanguage(*chosen);
+        return;
+    }
+    std::string device = Application::systemLanguage();
+    words.SetCurrentLanguage(SpeaksRussianFamily(device) ? "ru" : device);
 }
 
 }  // namespace
@@ -43,6 +56,7 @@ void SceneLoader::Start() {
     Services::analytics().SetDebugLogging(true);
     Application::setTargetFrameRate(30);
     Application::setSleepTimeout(SleepTimeout::NeverSleep);
+    ApplyInterfaceLanguage();
 
     if (GameData::ConsentAsked() || GameData::AgeConsentAsked()) {
         if (AgeConsentPopup) AgeConsentPopup->SetActive(false);
@@ -50,7 +64,6 @@ void SceneLoader::Start() {
         return;
     }
     if (SpeaksRussianFamily(Application::systemLanguage())) {
-        Services::localization().SetCurrentLanguage("ru");
         SetAgeConsentAndContinue();
         return;
     }

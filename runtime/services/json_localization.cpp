@@ -6,8 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
+#include "platform/prefs.h"
 
 namespace crumple {
+namespace {
+
+constexpr std::string_view kChosenLanguageKey = "Language";
+
+}  // namespace
 
 JsonLocalization::JsonLocalization(std::string folder) : folder_(std::move(folder)) {
     Load("en", english_);
@@ -42,6 +48,17 @@ bool JsonLocalization::SetCurrentLanguage(std::string_view code) {
     current_ = "en";
     texts_ = english_;
     return code == "en";
+}
+
+bool JsonLocalization::ChooseLanguage(std::string_view code) {
+    bool found = SetCurrentLanguage(code);
+    PrefsStore::SetString(kChosenLanguageKey, current_);
+    return found;
+}
+
+std::optional<std::string> JsonLocalization::ChosenLanguage() const {
+    if (!PrefsStore::HasKey(kChosenLanguageKey)) return std::nullopt;
+    return PrefsStore::GetString(kChosenLanguageKey);
 }
 
 std::string JsonLocalization::Get(std::string_view wordId) const {

@@ -1,5 +1,6 @@
 #pragma once
-// Word-id texts from data/localization/<lang>.json (an object of id: text).
+// Word-id texts from data/localization/<lang>.json (an object of id: text). The player's
+// chosen language is kept in the store under "Language".
 #include <map>
 #include <string>
 
@@ -12,6 +13,8 @@ public:
     explicit JsonLocalization(std::string folder);
     const std::string& CurrentLanguage() const override { return current_; }
     bool SetCurrentLanguage(std::string_view code) override;
+    bool ChooseLanguage(std::string_view code) override;
+    std::optional<std::string> ChosenLanguage() const override;
     std::string Get(std::string_view wordId) const override;
     std::vector<std::string> Languages() const override;
 

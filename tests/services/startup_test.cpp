@@ -14,6 +14,7 @@
 #include "platform/prefs.h"
 #include "platform/services.h"
 #include "tests/support/game_run.h"
+#include "tests/support/scene_paths.h"
 #include "tests/support/temp_dir.h"
 
 namespace crumple {
@@ -65,6 +66,38 @@ TEST(Consent, AnEarlierAgeConsentSkipsThePopupWithoutAnEvent) {
     EXPECT_EQ(run.analytics.Count("ConsentAgreed"), 0);
     EXPECT_FALSE(PrefsStore::HasKey(GameConstants::ConsentAsked));
     EXPECT_NE(SceneLoader::Instance->loadingSceneState, LoadingSceneState::LOADING_STARTUP);
+}
+
+// The pause panel's title in the first map, as the player would read it.
+std::string PauseTitleInTheFirstMap(GameRun& run) {
+    if (!run.RunUntilScene("NEWFREEMODE")) return "<no map>";
+    return test::Shown("PlayCanvas/PausePanel/Panel/Title");
+}
+
+TEST(Language, TheDeviceLanguageIsAppliedOnEveryStart) {
+    test::TempDir dir;
+    for (int start = 1; start <= 2; ++start) {
+        GameRun run(dir.file("data"), {.language = "uk"});
+        EXPECT_EQ(PauseTitleInTheFirstMap(run), "Пауза") << "start " << start;
+        EXPECT_EQ(Services::localization().CurrentLanguage(), "ru") << "start " << start;
+    }
+    GameRun other(dir.file("data"), {.language = "en"});  // the device was switched to English
+    EXPECT_EQ(PauseTitleInTheFirstMap(other), "Pause");
+}
+
+TEST(Language, AChosenLanguageIsKeptOverTheDevicesOne) {
+    test::TempDir dir;
+    {
+        GameRun run(dir.file("data"), {.language = "ru"});
+        run.Frames(2);
+        EXPECT_TRUE(Services::localization().ChooseLanguage("en"));
+    }
+    GameRun again(dir.file("data"), {.language = "ru"});
+    EXPECT_EQ(PauseTitleInTheFirstMap(again), "Pause");
+    EXPECT_EQ(Services::localization().ChosenLanguage(), "en");
+    Services::localization().ChooseLanguage("ru");
+    GameRun english(dir.file("data"), {.language = "en"});
+    EXPECT_EQ(PauseTitleInTheFirstMap(english), "Пауза");
 }
 
 TEST(Startup, PreTutorialBranchAcrossRuns) {
