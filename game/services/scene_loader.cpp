@@ -8,7 +8,9 @@
 #include "game/services/ad_controller.h"
 #include "game/services/anaytics.h"
 #include "game/services/no_internet_popup.h"
+#include "game/vehicle/car_container.h"
 #include "platform/assets.h"
+#include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/localization.h"
 #include "platform/log.h"
@@ -211,8 +213,10 @@ void SceneLoader::LogMissingServices() const {
 }
 
 Routine SceneLoader::AsyncLoadByName() {
-    // Music stops here and the player's car holder hides once audio and cars exist.
+    Audio::StopMusic();
     Time::setTimeScale(1);
+    // The player's car would drive on behind the panel until the next scene replaces it.
+    if (CarContainer::Instance) CarContainer::Instance->gameObject().SetActive(false);
     ShowLoadingScreen(false);
     co_await EndOfFrame();
 

@@ -5,6 +5,8 @@
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
 #include "game/services/scene_loader.h"
+#include "game/vehicle/car_container.h"
+#include "platform/audio.h"
 #include "tests/support/game_run.h"
 #include "tests/support/temp_dir.h"
 
@@ -109,6 +111,20 @@ TEST_F(SceneLoaderTest, ActivationWaitsForTheCloudStartUp) {
     EXPECT_TRUE(loader->Busy);
     GameData::Instance->_cloudInitComplete = true;
     EXPECT_TRUE(run->RunUntilScene("City", 1));
+}
+
+TEST_F(SceneLoaderTest, TheMusicStopsAndThePlayersCarHoldsStillBehindThePanel) {
+    Audio::PlayMusic("menu_theme", true);
+    ASSERT_TRUE(CarContainer::Instance);
+    GameObject& holder = CarContainer::Instance->gameObject();
+    ASSERT_TRUE(holder.activeSelf());
+    GameData::Instance->_cloudInitComplete = false;  // hold the load behind the panel
+    loader->LoadLevelByName(std::string("City"));
+    run->Frames(1);
+    EXPECT_FALSE(Audio::isMusicPlaying());
+    EXPECT_FALSE(holder.activeSelf()) << "the car must not drive on behind the loading panel";
+    GameData::Instance->_cloudInitComplete = true;
+    EXPECT_TRUE(run->RunUntilScene("City"));
 }
 
 TEST_F(SceneLoaderTest, FakeProgressTakes151StepsToPassThreeQuarters) {
