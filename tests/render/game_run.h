@@ -54,12 +54,15 @@ inline bool Light(Picture::Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; 
 inline bool Orange(Picture::Rgb c) { return c.r > 180 && c.g > 90 && c.g < 190 && c.b < 80; }  // bar, buttons
 
 // Runs the game in a fresh data folder on a script of tests/render/scripts, then offers the
-// screenshots it saved. Skips without a display.
+// screenshots it saved. Without a display the test skips (in SetUp, which a skip stops; one
+// in a helper would only leave the helper). Call Play through ASSERT_NO_FATAL_FAILURE.
 class ScriptedWindowRun : public ::testing::Test {
 protected:
-    void Play(const std::string& script) {
+    void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no display (scripts/test runs these under Xvfb)";
+    }
+    void Play(const std::string& script) {
         std::string data = dir.file("data");
         // The system's GL and D-Bus libraries keep a few allocations to the end; those are
         // not ours to report, so the leak check stays off for the game run as in scripts/test.

@@ -11,7 +11,7 @@ bool HealthGreen(Picture::Rgb c) { return c.g > 180 && c.r < 120 && c.b < 130; }
 using GameScreens = ScriptedWindowRun;
 
 TEST_F(GameScreens, LoadingPanelConsentGarageAndACarOnTheTrack) {
-    Play("game_screens.crumple");
+    ASSERT_NO_FATAL_FAILURE(Play("game_screens.crumple"));
     Picture consent = Shot("consent");
     Picture loading = Shot("loading");
     Picture garage = Shot("garage");

@@ -41,7 +41,9 @@ TEST_F(WindowRender, F11SwitchesFullScreenAndTheSettingIsKept) {
     Frames(3);
     EXPECT_TRUE(Screen::fullScreen());
     EXPECT_EQ(PrefsStore::GetInt("ScreenFullscreen", -1), 1);
-    EXPECT_EQ(Screen::width(), 1280) << "the test display is 1280x720";
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+    EXPECT_EQ(Screen::width(), desktop.w) << "full screen fills the display";
     Screen::setFullScreen(false);
     Frames(3);
     EXPECT_FALSE(Screen::fullScreen());

@@ -36,7 +36,7 @@ void ExpectFire(const Picture& p, double share) {
 using WreckScreens = ScriptedWindowRun;
 
 TEST_F(WreckScreens, TheCarLosesItsPaintBurnsAndExplodes) {
-    Play("wreck.crumple");
+    ASSERT_NO_FATAL_FAILURE(Play("wreck.crumple"));
     Picture before = Shot("before"), midway = Shot("midway"), burning = Shot("burning");
     Picture explosion = Shot("explosion"), over = Shot("gameover");
     if (!before.pixels || !midway.pixels || !burning.pixels || !explosion.pixels || !over.pixels) return;
