@@ -8,6 +8,7 @@
 // call, under the keys of GameConstants, and stays on the device.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     bool _cloudInitComplete = false;
     bool isSaving = false;     // what the last OpenSave asked for: write (true) or read
     bool _saveToCloud = false; // whether the running local save continues to the cloud
+    // Set by the loading scene when it went on without the cloud start-up: the player plays
+    // with the device's record from then on, and a late cloud read must not take it away.
+    bool playWithoutCloud = false;
     int lastLevel = 1;         // highest level whose achievements were submitted
 
     void Awake() override;
@@ -190,6 +194,14 @@ public:
 private:
     static SavedValues& TheRecord();
     void CompleteCloudInit(const std::string& why);
+    void TakeOverCloudRecord(const SavedValues& cloud);
+    void KeepRicherCloudRecord(float cloudTotalMoney);
+    // False while a richer cloud record that came too late is still ahead of the record in play.
+    bool MayWriteCloud();
+
+    // The lifetime money of a richer cloud record that answered after play began: this run
+    // does not write over it until the record in play has as much.
+    std::optional<float> richerCloudTotalMoney_;
 };
 
 }  // namespace crumple

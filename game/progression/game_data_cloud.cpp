@@ -2,6 +2,11 @@
 // game. The cloud is read once per run, after sign-in at start-up, and the record with more
 // lifetime money wins (a tie keeps the device's); after that it is only written, on every
 // Save(true) while signed in. Only the record travels; keyed values stay on the device.
+//
+// A read that answers after the loading scene stopped waiting finds the player already
+// playing with the device's record. It is weighed against that record as it is now; a richer
+// cloud record does not replace it under the player's hands, and stays untouched in the cloud
+// (the next start takes it over) until the record in play has as much lifetime money.
 
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
@@ -103,6 +108,7 @@ void GameData::LoginResult(bool success) {
 void GameData::OpenSave(bool saving) {
     GameServices& services = GameServices::Get();
     if (!services.IsLocalUserAuthenticated()) return;
+    if (saving && !MayWriteCloud()) return;
     isSaving = saving;
     Ref<GameData> self(this);
     // Each open carries its own purpose: a write asked for while the start-up read is still
@@ -147,15 +153,36 @@ void GameData::SaveRead(SavedGameRequestStatus status, const std::vector<std::ui
             KeepUnreadableCloudContent(bytes, cloud.message);
             OpenSave(true);
         } else if (cloud.record->TotalMoney > savedValues.TotalMoney) {
-            setPlayerCar(std::string(GameConstants::DefaultCar));
-            savedValues = SavedValues(*cloud.record);
-            Save(false);
-            Log::Info("[GameData].SaveRead: the cloud record has more lifetime money and replaces this device's");
+            if (playWithoutCloud) {
+                KeepRicherCloudRecord(cloud.record->TotalMoney);
+            } else {
+                TakeOverCloudRecord(*cloud.record);
+            }
         } else {
             OpenSave(true);
         }
     }
     CompleteCloudInit("the saved game was read");
+}
+
+void GameData::TakeOverCloudRecord(const SavedValues& cloud) {
+    setPlayerCar(std::string(GameConstants::DefaultCar));
+    savedValues = SavedValues(cloud);
+    Save(false);
+    Log::Info("[GameData].SaveRead: the cloud record has more lifetime money and replaces this device's");
+}
+
+void GameData::KeepRicherCloudRecord(float cloudTotalMoney) {
+    richerCloudTotalMoney_ = cloudTotalMoney;
+    Log::Warning("[GameData].SaveRead: the cloud record has more lifetime money but came after play began; "
+                 "the record in play stays, and the cloud is not written until it has as much");
+}
+
+bool GameData::MayWriteCloud() {
+    if (!richerCloudTotalMoney_) return true;
+    if (savedValues.TotalMoney < *richerCloudTotalMoney_) return false;
+    richerCloudTotalMoney_.reset();
+    return true;
 }
 
 void GameData::SaveUpdate(SavedGameRequestStatus status, const SavedGameMetadata& /*metadata*/) {

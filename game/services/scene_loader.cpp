@@ -202,6 +202,7 @@ void SceneLoader::GiveUpWaitingAfterLimit(double waitStart) {
     if (ServicesReady() || Time::realtimeSinceStartup() - waitStart < serviceWaitLimit) return;
     LogMissingServices();
     servicesTimedOut_ = true;
+    if (!GameData::Instance->_cloudInitComplete) GameData::Instance->playWithoutCloud = true;
 }
 
 void SceneLoader::LogMissingServices() const {

@@ -182,6 +182,56 @@ TEST_F(CloudSync, AWriteAskedForDuringTheStartUpReadLeavesTheReadAlone) {
     EXPECT_EQ(cloud.commits.size(), 2u) << "the write asked for, and the push of the winning device record";
 }
 
+// The start-up read answers only after the loading scene stopped waiting; meanwhile the
+// player has chosen a car and earned money with the device's record.
+class LateCloudRead : public CloudSync {
+protected:
+    void StartPlayingBeforeTheCloudAnswers() {
+        cloud.latencySeconds = 0.3;
+        NewProfile();
+        GameData::Instance->Init();
+        Frames(2);
+        ASSERT_FALSE(GameData::Instance->_cloudInitComplete);
+        GameData::Instance->playWithoutCloud = true;  // what the loading scene does at its limit
+        GameData::setPlayerCar("GT");
+        GameData::setMoney(GameData::Money() + 150);
+        ASSERT_TRUE(FramesUntil([] { return GameData::Instance->_cloudInitComplete; }, 600));
+        Frames(30);
+    }
+};
+
+TEST_F(LateCloudRead, ARicherCloudDoesNotTakeTheRecordInPlayAndIsNotWrittenOverUntilOvertaken) {
+    DeviceHas(RecordWithLifetimeMoney(100, "device"));
+    CloudHas(RecordWithLifetimeMoney(400, "cloud"));
+    StartPlayingBeforeTheCloudAnswers();
+    EXPECT_EQ(GameData::Instance->savedValues.PlayerName, "device");
+    EXPECT_FLOAT_EQ(GameData::Money(), 200) << "the money earned in play stays";
+    EXPECT_FLOAT_EQ(GameData::TotalMoney(), 250);
+    EXPECT_EQ(GameData::PlayerCar(), "GT");
+    EXPECT_TRUE(Logged("came after play began"));
+
+    GameData::Save(true);  // the garage saves: the richer cloud record must survive it
+    Frames(30);
+    EXPECT_TRUE(cloud.commits.empty());
+    EXPECT_EQ(SaveUtility::Deserialize(cloud.cloud).record->PlayerName, "cloud");
+
+    GameData::setMoney(GameData::Money() + 150);  // lifetime money 400: as much as the cloud's
+    GameData::Save(true);
+    Frames(30);
+    ASSERT_EQ(cloud.commits.size(), 1u);
+    EXPECT_EQ(LastCommitted(), GameData::Instance->savedValues);
+}
+
+TEST_F(LateCloudRead, APoorerCloudGetsTheRecordAsPlayed) {
+    DeviceHas(RecordWithLifetimeMoney(100, "device"));
+    CloudHas(RecordWithLifetimeMoney(200, "cloud"));  // richer than the device at start, not after play
+    StartPlayingBeforeTheCloudAnswers();
+    EXPECT_EQ(GameData::PlayerCar(), "GT");
+    ASSERT_EQ(cloud.commits.size(), 1u);
+    EXPECT_FLOAT_EQ(LastCommitted().TotalMoney, 250);
+    EXPECT_EQ(LastCommitted(), GameData::Instance->savedValues);
+}
+
 TEST_F(CloudSync, AFailedCommitIsOnlyLogged) {
     SavedValues device = RecordWithLifetimeMoney(10, "device");
     DeviceHas(device);

@@ -127,6 +127,14 @@ TEST_F(SceneLoaderTest, TheMusicStopsAndThePlayersCarHoldsStillBehindThePanel) {
     EXPECT_TRUE(run->RunUntilScene("City"));
 }
 
+TEST_F(SceneLoaderTest, GoingOnWithoutTheCloudTellsTheProfile) {
+    GameData::Instance->_cloudInitComplete = false;
+    loader->serviceWaitLimit = 0.5f;
+    loader->LoadLevelByName(std::string("City"));
+    ASSERT_TRUE(run->RunUntilScene("City", 3));
+    EXPECT_TRUE(GameData::Instance->playWithoutCloud) << "a late cloud read must not replace the record in play";
+}
+
 TEST_F(SceneLoaderTest, FakeProgressTakes151StepsToPassThreeQuarters) {
     // Hold the load so the fake progress runs on its own.
     GameData::Instance->_cloudInitComplete = false;
