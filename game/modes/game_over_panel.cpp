@@ -150,7 +150,6 @@ void GameOverPanel::CompleteMethod() {
 }
 
 void GameOverPanel::MenuButton() {
-    // Online rooms are left here once they exist; the interstitial offer comes with the ads.
     PlayFlow::LoadGarage();
 }
 

@@ -30,7 +30,6 @@ void PausePanel::MenuButton() {
 void PausePanel::ExitToGarageButton() { PlayFlow::LoadGarage(); }
 
 void PausePanel::RestartButton() {
-    // Online restarts wreck the player's own car and respawn it, once rooms exist.
     PlayFlow::RestartMap();
 }
 

@@ -17,7 +17,6 @@ void PlayFlow::LoadGarage() {
 
 bool PlayFlow::RestartMap() {
     if (GameData::Fuel() <= 0) {
-        // The out-of-fuel popup offers more fuel once the shop exists.
         Log::Warning("restart refused: no fuel");
         return false;
     }

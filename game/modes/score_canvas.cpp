@@ -20,7 +20,6 @@ void ScoreCanvas::ShowScore(float score, scoretype type, int multiplicator, floa
 
 void ScoreCanvas::ShowLastActionScore(float score, scoretype type) {
     if (Instance && Instance->PreviousScore) Instance->PreviousScore->ShowPrevScore(score, type);
-    // The quest manager hears of the action (score truncated, with its kind) once quests exist.
     int points = TruncateToInt(score);
     if (type == scoretype::drift && score > static_cast<float>(GameData::BestDrift())) GameData::setBestDrift(points);
     if (type == scoretype::airtime && score > static_cast<float>(GameData::BestJump())) GameData::setBestJump(points);

@@ -75,7 +75,6 @@ void ScoreCounter::ChangeAction(scoretype next) {
 
 void ScoreCounter::RaiseMultiplier() {
     ++multiplicator;
-    // The quest manager hears of the new multiplier (SendGetCombo) once quests exist.
 }
 
 void ScoreCounter::CrashScore(float damage) {
@@ -107,7 +106,6 @@ void ScoreCounter::ResetScore() {
         GameData::setMoney(GameData::Money() + score);
         GameData::setTotalExp(GameData::TotalExp() + score);
         ScoreCanvas::ShowMoneyReward(score);
-        // The quest manager hears of the last action (SendScore) once quests exist.
         if (lastScoretype == scoretype::drift && currActionScore > static_cast<float>(GameData::BestDrift())) {
             GameData::setBestDrift(TruncateToInt(currActionScore));
         }

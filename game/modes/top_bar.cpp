@@ -24,7 +24,6 @@ void TopBar::OnDestroy() { DamageEvents::UpdateTopBar = {}; }
 
 void TopBar::Start() {
     UpdateTopBar();
-    // Online rooms fill in the room block (and the networked-coin timer) when they join.
     bool online = SessionData::Online();
     SetActive(MultiplayerData, online);
 }
@@ -84,7 +83,6 @@ void TopBar::RefreshFuel() {
 
 void TopBar::RefreshPlayer() {
     PlayerNameText->text = GameData::PlayerName();
-    // The avatar picture follows the profile's AvatarID once the avatar records exist.
     if (PlayerID) {
         PlayerID->text = "(" + Services::localization().Get("friend_id") + ": " + GameData::UserID() + ")";
     }

@@ -40,7 +40,6 @@ TimeManager::Clock::time_point TimeManager::UtcNow() {
 }
 
 void TimeManager::GetUtcTimeAsync(std::function<void()> success, std::function<void()> /*fail*/) {
-    // The garage's connecting overlay is shown around this once the garage exists.
     try {
         UtcStartTime() = StartFromNow();
         serverTimeSet_ = true;

@@ -1,6 +1,5 @@
 #pragma once
-// The game's side of advertising. For now it starts the ad service and switches
-// return-to-app ads; banners, interstitials and rewarded ads come with the advertising work.
+// The game's side of advertising: it starts the ad service and switches return-to-app ads.
 namespace crumple {
 
 class AdController {

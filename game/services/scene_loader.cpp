@@ -128,7 +128,6 @@ void SceneLoader::Init() {
     Anaytics::Init();
     GameData::Instance->Init();
     AdController::Init();
-    // Local notifications come with the daily rewards; there is nothing to start before that.
     GameData::setGraphicQuality(GameData::GraphicQuality());
     Ref<SceneLoader> self(this);
     auto next = [self] {

@@ -77,11 +77,6 @@ void CarContainer::SpawnOfflineCar() {
     if (_followTarget) _followTarget->target = car;
 }
 
-void CarContainer::Start() {
-    // Starts the game music (AudioManager.PlayGameMusic) once the audio settings exist;
-    // online, it also hides the loading screen and shows the room in the top bar.
-}
-
 void CarContainer::SpawnCarAtSpawnPoint(GameObject& car) {
     const Placement* at = RandomPlacement(SpawnPositions);
     if (!at) return;
@@ -89,7 +84,6 @@ void CarContainer::SpawnCarAtSpawnPoint(GameObject& car) {
 }
 
 void CarContainer::SpawnMultiplayerCar(bool instantStart) {
-    // Until online rooms exist the networked car is created here, as a room of one would.
     if (VehicleController* active = VehicleRegistry::ActivePlayerVehicle()) {
         VehicleRegistry::SetActivePlayerVehicle(nullptr);
         Destroy(&active->gameObject());
@@ -105,14 +99,9 @@ void CarContainer::SpawnMultiplayerCar(bool instantStart) {
     if (!car) return;
     currCar = car;
     _currCarControllerV3 = car->GetComponent<VehicleController>();
-    // The car gets its ScoreCounter here once stunt scoring exists.
     if (cameraController) cameraController->target = car;
     if (_currCarControllerV3) VehicleRegistry::SetActivePlayerVehicle(_currCarControllerV3.get());
-    if (instantStart) {
-        car->AddComponent<RunEngineAtAwake>();
-        // Then: the play-screen elements, the room chat and an interstitial if one is due
-        // ("[CarContainer].SpawnMultiplayerCar()"), as those screens and ads land.
-    }
+    if (instantStart) car->AddComponent<RunEngineAtAwake>();
 }
 
 void CarContainer::StartCountDown() {

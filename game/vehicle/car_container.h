@@ -47,7 +47,6 @@ public:
     void SetTPSCam();
 
     void Awake() override;
-    void Start() override;
 
 private:
     void SpawnOfflineCar();

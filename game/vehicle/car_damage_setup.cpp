@@ -9,7 +9,6 @@
 #include "game/vehicle/crash_window.h"
 #include "game/vehicle/disassemble_manager.h"
 #include "game/vehicle/disassemble_part.h"
-#include "game/vehicle/ejectable_maneken.h"
 #include "platform/render.h"
 #include "platform/vehicle.h"
 
@@ -90,9 +89,6 @@ void AddCarDamage(GameObject& car, CarBody& body, CarDamageSize size) {
     health->DeadSmoke = Effect("DeadSmoke", car, {0, top, front}, ParticleKind::Smoke);
     health->DeadFire = Effect("DeadFire", car, {0, top, front}, ParticleKind::Fire);
     car.AddComponent<CarExplosion>()->explosionFX = Effect("ExplosionFX", car, {0, 0.5f * size.height, 0}, ParticleKind::Explosion);
-    auto* eject = car.AddComponent<EjectableManeken>();
-    eject->driver = body.driver;
-    eject->ejectedDriver = body.ejectedDriver;
 }
 
 }  // namespace crumple

@@ -1,7 +1,7 @@
 #pragma once
 // Puts the damage components on a car model once its pieces are built: hit points, dents,
-// detachable parts and windows, smoke, fire and the explosion, and the driver's ejection.
-// The dent's reach follows the size of the car.
+// detachable parts and windows, smoke, fire and the explosion; the driver figures' CarManeken
+// adds the driver's ejection. The dent's reach follows the size of the car.
 #include "game/vehicle/car_body.h"
 #include "platform/engine.h"
 

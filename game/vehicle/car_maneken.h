@@ -14,7 +14,8 @@ public:
     Ref<GameObject> EjectManeken;
 
     // On creation this makes sure the car carries an EjectableManeken (the ejection on wall
-    // hits); that component comes with the wreck effects, and this gains its Awake then.
+    // hits), adding one for these two figures when it has none.
+    void Awake() override;
 };
 
 class CarManekenLoad : public Component {

@@ -39,7 +39,6 @@ void CarStats::Awake() {
 }
 
 void CarStats::CreateAsAi() {
-    // isPoliceCar comes from the police behaviour on the object once police cars exist.
     EngineValue = OriginalEngineValue;
     NitroValue = OriginalNitroValue;
     ControlValue = OriginalControlValue;
@@ -109,14 +108,11 @@ void CarStats::SetStats() {
         c->SetCamber(Axle::Front, Camber);
         c->SetCamber(Axle::Rear, Camber);
     }
-    // CarHealth takes DurabilityValue as its full hit points when it starts (a police car its
-    // own, not the player's, until police cars exist).
+    // CarHealth takes DurabilityValue as its full hit points when it starts.
     ApplyLook();
 }
 
 void CarStats::ApplyLook() {
-    // An online car (with the network's vehicle synchronisation) takes its owner's "CarWheels"
-    // and "PaintID" player properties here once online rooms exist.
     int paint = 0;
     if (gameObject().CompareTag("AI")) {
         SetRims(Random::Range(1, K::TotalRimsCount + 1));

@@ -4,6 +4,7 @@
 #include "game/vehicle/car_explosion.h"
 #include "game/vehicle/body_damage.h"
 #include "game/vehicle/car_health_ui.h"
+#include "game/vehicle/car_maneken.h"
 #include "game/vehicle/ejectable_maneken.h"
 #include "game/vehicle/speedometer.h"
 #include "tests/damage/damage_fixture.h"
@@ -68,6 +69,26 @@ TEST_F(EffectsTest, TheThrownOutDriverNeverTouchesItsOwnCar) {
     Rigidbody* hips = car->GetComponent<EjectableManeken>()->ejectedDriver->GetComponentInChildren<Rigidbody>();
     ASSERT_NE(hips, nullptr);
     EXPECT_GT(Vector3::Distance(hips->transform().position(), car->transform().position()), 2);
+}
+
+TEST_F(EffectsTest, DriverFiguresBringTheirEjectionAndACarCarriesOnlyOne) {
+    LoadSceneNow("Figures", [] {});
+    GameObject* car = GameObject::Create("Car");
+    car->SetActive(false);
+    GameObject* seated = GameObject::Create("Driver", &car->transform());
+    GameObject* ragdoll = GameObject::Create("Ragdoll", &car->transform());
+    auto* figures = car->AddComponent<CarManeken>();
+    figures->Maneken = seated;
+    figures->EjectManeken = ragdoll;
+    car->SetActive(true);
+    auto* eject = car->GetComponent<EjectableManeken>();
+    ASSERT_NE(eject, nullptr);
+    EXPECT_EQ(eject->driver.get(), seated);
+    EXPECT_EQ(eject->ejectedDriver.get(), ragdoll);
+
+    Arena();
+    GameObject* built = Car(CarCatalog::All().front().name, {0, 0.5f, 0});
+    EXPECT_EQ(built->GetComponents<EjectableManeken>().size(), 1u);
 }
 
 TEST_F(EffectsTest, TheNitroGaugeIsEmptyAtTheReserveAndTheRepairIconPlaysAtHalfHealth) {
