@@ -20,6 +20,8 @@ public:
     virtual std::optional<std::string> ChosenLanguage() const = 0;
     // The text of a word id; the id itself (and a logged warning) when it has no text.
     virtual std::string Get(std::string_view wordId) const = 0;
+    // Whether the word id has a text (in the current language or the English fallback).
+    virtual bool Has(std::string_view wordId) const = 0;
     virtual std::vector<std::string> Languages() const = 0;
 };
 

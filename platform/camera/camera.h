@@ -9,6 +9,7 @@ namespace crumple {
 
 class Camera : public Component {
 public:
+    static void Describe(ComponentClass<Camera>& c);  // the fields scene files set
     float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;

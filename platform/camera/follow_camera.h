@@ -17,6 +17,7 @@ class GameObject;
 
 class FollowCamera : public Component {
 public:
+    static void Describe(ComponentClass<FollowCamera>& c);  // the fields scene files set
     enum class Mode { ThirdPerson, FirstPerson, LookAt, Orbit };
 
     Ref<GameObject> target;

@@ -3,7 +3,8 @@
 //   Awake (on creation, or on first activation of its object), OnEnable, Start (before its
 //   first Update), FixedUpdate (each physics step), Update, LateUpdate, OnDisable, OnDestroy,
 // and the physics callbacks. A class that declares `static inline T* Instance = nullptr;`
-// gets it set when the component is added and cleared when it is destroyed.
+// gets it set when the component awakes in a live scene (so a scene still loading in the
+// background never takes it from the one on screen) and cleared when it is destroyed.
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 
@@ -13,6 +14,8 @@ class GameObject;
 class Transform;
 struct Collision;
 class Collider;
+template <typename T>
+class ComponentClass;  // platform/engine/component_class.h: what scene files may set
 
 class Component : public Object {
 public:
@@ -54,6 +57,7 @@ private:
     friend class GameObject;
     friend class Lifecycle;
     GameObject* gameObject_ = nullptr;
+    void (*claimInstance_)(Component*) = nullptr;
     void (*releaseInstance_)(Component*) = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -43,7 +43,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* component = owned.get();
         if constexpr (HasInstance<T>) {
-            T::Instance = component;
+            component->claimInstance_ = [](Component* c) { T::Instance = static_cast<T*>(c); };
             component->releaseInstance_ = [](Component* c) {
                 if (T::Instance == c) T::Instance = nullptr;
             };

@@ -9,6 +9,7 @@ namespace crumple {
 
 class TouchDriveControls : public Component {
 public:
+    static void Describe(ComponentClass<TouchDriveControls>& c);  // the fields scene files set
     Ref<Button> left, right, brake, throttle, nitro, handbrake;
 
     // Builds the controls as children of a canvas object.

@@ -46,12 +46,14 @@ private:
 
 class BoxCollider : public Collider {
 public:
+    static void Describe(ComponentClass<BoxCollider>& c);
     Vector3 center{};
     Vector3 size{1, 1, 1};
 };
 
 class SphereCollider : public Collider {
 public:
+    static void Describe(ComponentClass<SphereCollider>& c);
     Vector3 center{};
     float radius = 0.5f;
 };

@@ -15,6 +15,7 @@ struct BodyRecord;  // the runtime's side of the body
 
 class Rigidbody : public Component {
 public:
+    static void Describe(ComponentClass<Rigidbody>& c);  // the fields scene files set
     Rigidbody();
     ~Rigidbody() override;
 

@@ -8,6 +8,7 @@ namespace crumple {
 
 class Light : public Component {
 public:
+    static void Describe(ComponentClass<Light>& c);  // the fields scene files set
     enum class Type { Directional, Spot, Point };
 
     Type type = Type::Directional;

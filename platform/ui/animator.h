@@ -13,6 +13,7 @@ namespace crumple {
 
 class Animator : public Component {
 public:
+    static void Describe(ComponentClass<Animator>& c);  // the fields scene files set
     using StateMaker = std::function<Tween(GameObject&)>;
 
     void AddState(const std::string& name, StateMaker make);

@@ -12,6 +12,7 @@ namespace crumple {
 // onPress and onRelease follow the pointer going down and up on it (hold buttons use them).
 class Button : public Component, public PointerHandler {
 public:
+    static void Describe(ComponentClass<Button>& c);  // the fields scene files set
     bool interactable = true;
     std::vector<std::function<void()>> onClick;
     std::vector<std::function<void()>> onPress;

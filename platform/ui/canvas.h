@@ -12,6 +12,7 @@ namespace crumple {
 
 class Canvas : public Component {
 public:
+    static void Describe(ComponentClass<Canvas>& c);  // the fields scene files set
     int sortingOrder = 0;
     Vector2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;  // 0 fits the width, 1 the height

@@ -10,6 +10,7 @@ namespace crumple {
 // A coloured, optionally textured rectangle, shown in part by its fill amount.
 class Image : public Graphic {
 public:
+    static void Describe(ComponentClass<Image>& c);  // the fields scene files set
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     float fillAmount = 1;  // 0..1 of the image shown, along fillMethod
     FillMethod fillMethod = FillMethod::Horizontal;

@@ -19,6 +19,7 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
+    static void Describe(ComponentClass<RectTransform>& c);  // the fields scene files set
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

@@ -11,6 +11,7 @@ namespace crumple {
 // right). The fill rectangle's right anchor and the handle's anchors follow the value.
 class Slider : public Component, public PointerHandler {
 public:
+    static void Describe(ComponentClass<Slider>& c);  // the fields scene files set
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;

@@ -9,6 +9,7 @@ namespace crumple {
 // spaces where a line would pass the widget's width.
 class Text : public Graphic {
 public:
+    static void Describe(ComponentClass<Text>& c);  // the fields scene files set
     enum class Alignment { Left, Center, Right };
     enum class VerticalAlignment { Top, Middle, Bottom };
     std::string text;

@@ -22,6 +22,7 @@ void Subtree(GameObject& go, std::vector<GameObject*>& out) {
 void Lifecycle::AwakeAndEnable(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
+        if (c.claimInstance_) c.claimInstance_(&c);
         c.Awake();
     }
     if (c.enabled_ && !c.enableCalled_ && !c.destroying_ && c.gameObject().activeInHierarchy()) {

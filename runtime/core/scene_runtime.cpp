@@ -108,6 +108,19 @@ void SceneRuntime::Activate(std::unique_ptr<Scene> scene) {
     for (auto& listener : listeners_) listener(*active_);
 }
 
+void SceneRuntime::BuildDetached(const std::string& name, const SceneBuilder& builder) {
+    Pending p;
+    p.scene = std::make_unique<Scene>(name, -1);
+    p.op = std::make_shared<AsyncOperation>();
+    Scene* outer = building_;
+    building_ = p.scene.get();
+    builder(p.plan);
+    building_ = outer;
+    while (p.next < p.plan.steps().size()) RunStep(p);
+    building_ = outer;
+    Lifecycle::DestroyAll(*p.scene);
+}
+
 void SceneRuntime::MoveToPersistent(GameObject& root) {
     Scene& from = root.scene();
     if (&from == persistent_.get()) return;

@@ -36,6 +36,9 @@ public:
     // End of frame: one build step of the pending load, then activation when allowed.
     void AdvanceLoad();
     void MoveToPersistent(GameObject& root);
+    // Runs a builder's every step into a scene of its own that never goes live, then throws
+    // the scene away (the data check). Nothing wakes; the active scene is untouched.
+    void BuildDetached(const std::string& name, const SceneBuilder& builder);
     void AddListener(std::function<void(Scene&)> listener) { listeners_.push_back(std::move(listener)); }
 
     // Destroys every scene and forgets the registry (between tests, at exit).

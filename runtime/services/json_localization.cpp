@@ -68,6 +68,10 @@ std::string JsonLocalization::Get(std::string_view wordId) const {
     return std::string(wordId);
 }
 
+bool JsonLocalization::Has(std::string_view wordId) const {
+    return texts_.find(wordId) != texts_.end() || english_.find(wordId) != english_.end();
+}
+
 std::vector<std::string> JsonLocalization::Languages() const {
     std::vector<std::string> codes;
     std::error_code ec;

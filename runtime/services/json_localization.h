@@ -16,6 +16,7 @@ public:
     bool ChooseLanguage(std::string_view code) override;
     std::optional<std::string> ChosenLanguage() const override;
     std::string Get(std::string_view wordId) const override;
+    bool Has(std::string_view wordId) const override;
     std::vector<std::string> Languages() const override;
 
 private:
