@@ -8,7 +8,7 @@
 
 #include "app/automation/script_runner.h"
 #include "build_info.h"
-#include "game/scenes/scene_catalog.h"
+#include "game/scenes/game_scenes.h"
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -110,7 +110,7 @@ void GameBoot::Start() {
     GameServices::Set(b.gameServices.get());
 
     InstallPlaySystems();
-    SceneCatalog::RegisterAll();
+    GameScenes::RegisterAll();
     SceneManager::LoadScene("Loading");
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/automation/script_runner.h"
+#include "app/boot/data_check.h"
 #include "app/boot/game_boot.h"
 #include "build_info.h"
 #include "platform/log.h"
@@ -41,6 +42,12 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--lang", options.language,
                    "Language code, e.g. en or ru (default: from LANGUAGE, LC_ALL, LC_MESSAGES, LANG)");
+    std::string checkDir;
+    CLI::Option* checkData =
+        cli.add_option("--check-data", checkDir,
+                       "Check every scene, layout and template of a content folder (default: the game's own) "
+                       "and print each issue with its file, object, component and field; exit 1 on any")
+            ->expected(0, 1);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -54,6 +61,8 @@ int main(int argc, char** argv) {
         std::cout << "crumple " << CRUMPLE_VERSION << '\n';
         return 0;
     }
+
+    if (checkData->count()) return crumple::CheckData(checkDir.empty() ? CRUMPLE_SOURCE_DATA_DIR : checkDir, std::cout);
 
     // A headless run without a script has nobody to answer the consent question.
     options.unattended = options.headless && options.script.empty();

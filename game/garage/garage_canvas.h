@@ -7,9 +7,14 @@ namespace crumple {
 
 class GarageCanvas : public Component {
 public:
+    static void Describe(ComponentClass<GarageCanvas>& c);
     static inline GarageCanvas* Instance = nullptr;
 
     void Start() override;
+
+    // The hub's buttons until its windows come: the test track, and a free ride on a map.
+    void TestDrive();
+    void StartFreeRide(const std::string& map);
 };
 
 }  // namespace crumple

@@ -6,6 +6,7 @@
 #include "game/modes/play_flow.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "platform/engine/component_class.h"
 #include "platform/services.h"
 
 namespace crumple {
@@ -40,6 +41,10 @@ void ExitConfirmPanel::ConfirmExit(bool confirm) {
     if (PausePanel::Instance) PausePanel::Instance->Hide();
     if (GameOverPanel::Instance) GameOverPanel::Instance->Show(false);
     Hide();
+}
+
+void ExitConfirmPanel::Describe(ComponentClass<ExitConfirmPanel>& c) {
+    c.Field("Title", &ExitConfirmPanel::Title).Operation("ConfirmExit", &ExitConfirmPanel::ConfirmExit);
 }
 
 }  // namespace crumple

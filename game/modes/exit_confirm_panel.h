@@ -9,6 +9,7 @@ namespace crumple {
 
 class ExitConfirmPanel : public Component {
 public:
+    static void Describe(ComponentClass<ExitConfirmPanel>& c);
     static inline ExitConfirmPanel* Instance = nullptr;
 
     Ref<Text> Title;

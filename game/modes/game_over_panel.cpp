@@ -11,6 +11,7 @@
 #include "game/services/scene_loader.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/damage_events.h"
+#include "platform/engine/component_class.h"
 #include "platform/services.h"
 
 namespace crumple {
@@ -179,6 +180,26 @@ void GameOverPanel::NextTrial() {
     SessionData::LegacyMapName = next->DerbyMapName;
     Time::setTimeScale(1);
     if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(next->DerbyMapName);
+}
+
+void GameOverPanel::Describe(ComponentClass<GameOverPanel>& c) {
+    c.Field("RetryButton", &GameOverPanel::RetryButton)
+        .Field("ContinueButton", &GameOverPanel::ContinueButton)
+        .Field("RewardMoneyText", &GameOverPanel::RewardMoneyText)
+        .Field("RewardSPText", &GameOverPanel::RewardSPText)
+        .Field("DoubledMoneyText", &GameOverPanel::DoubledMoneyText)
+        .Field("DoubledSPText", &GameOverPanel::DoubledSPText)
+        .Field("DoubleRewardButton", &GameOverPanel::DoubleRewardButton)
+        .Field("DoubledRewardText", &GameOverPanel::DoubledRewardText)
+        .Field("TitleText", &GameOverPanel::TitleText)
+        .Field("ExitTrialButton", &GameOverPanel::ExitTrialButton)
+        .Field("RetryTrialButton", &GameOverPanel::RetryTrialButton)
+        .Field("DoubleRewardText", &GameOverPanel::DoubleRewardText)
+        .Field("SPContainer", &GameOverPanel::SPContainer)
+        .Operation("MenuButton", &GameOverPanel::MenuButton)
+        .Operation("RestartButton", &GameOverPanel::RestartButton)
+        .Operation("DoubleReward", &GameOverPanel::DoubleReward)
+        .Operation("NextTrial", &GameOverPanel::NextTrial);
 }
 
 }  // namespace crumple

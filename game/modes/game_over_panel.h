@@ -10,6 +10,7 @@ namespace crumple {
 
 class GameOverPanel : public Component {
 public:
+    static void Describe(ComponentClass<GameOverPanel>& c);
     static inline GameOverPanel* Instance = nullptr;
     static constexpr const char* DoubleRewardPlacement = "[GameOverPanel].DoubleReward()";
 

@@ -1,5 +1,7 @@
 #include "game/modes/mission_canvas.h"
 
+#include "platform/engine/component_class.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -43,6 +45,12 @@ void MissionCanvas::ShowGameOverThings() {
 
 void MissionCanvas::HideGameOverThings() {
     if (Instance) SetAll(Instance->Things2HideAtGameOver, false);
+}
+
+void MissionCanvas::Describe(ComponentClass<MissionCanvas>& c) {
+    c.Field("MissionTimer", &MissionCanvas::MissionTimer)
+        .Field("Things2Hide", &MissionCanvas::Things2Hide)
+        .Field("Things2HideAtGameOver", &MissionCanvas::Things2HideAtGameOver);
 }
 
 }  // namespace crumple

@@ -13,6 +13,7 @@ namespace crumple {
 
 class MissionCanvas : public Component {
 public:
+    static void Describe(ComponentClass<MissionCanvas>& c);
     static inline MissionCanvas* Instance = nullptr;
 
     Ref<Text> MissionTimer;

@@ -5,6 +5,7 @@
 #include "game/modes/top_bar.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "platform/engine/component_class.h"
 
 namespace crumple {
 
@@ -48,6 +49,15 @@ void PausePanel::DisablePhotomodeBtn() {
 
 void PausePanel::EnablePhotomodeBtn() {
     if (photomodeButton) photomodeButton->SetActive(true);
+}
+
+void PausePanel::Describe(ComponentClass<PausePanel>& c) {
+    c.Field("restartButton", &PausePanel::restartButton)
+        .Field("photomodeButton", &PausePanel::photomodeButton)
+        .Operation("MenuButton", &PausePanel::MenuButton)
+        .Operation("ExitToGarageButton", &PausePanel::ExitToGarageButton)
+        .Operation("RestartButton", &PausePanel::RestartButton)
+        .Operation("ContinueButton", &PausePanel::ContinueButton);
 }
 
 }  // namespace crumple

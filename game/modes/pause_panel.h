@@ -8,6 +8,7 @@ namespace crumple {
 
 class PausePanel : public Component {
 public:
+    static void Describe(ComponentClass<PausePanel>& c);
     static inline PausePanel* Instance = nullptr;
 
     Ref<GameObject> restartButton;

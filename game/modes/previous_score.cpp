@@ -1,6 +1,7 @@
 #include "game/modes/previous_score.h"
 
 #include "game/modes/whole_numbers.h"
+#include "platform/engine/component_class.h"
 
 namespace crumple {
 
@@ -21,5 +22,9 @@ void PreviousScore::ShowPrevScore(float score, scoretype type) {
 }
 
 void PreviousScore::Hide() { gameObject().SetActive(false); }
+
+void PreviousScore::Describe(ComponentClass<PreviousScore>& c) {
+    c.Field("Title", &PreviousScore::Title).Field("Score", &PreviousScore::Score).Field("_animator", &PreviousScore::_animator);
+}
 
 }  // namespace crumple

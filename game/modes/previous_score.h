@@ -9,6 +9,7 @@ namespace crumple {
 
 class PreviousScore : public Component {
 public:
+    static void Describe(ComponentClass<PreviousScore>& c);
     Ref<Text> Title;
     Ref<Text> Score;
     Ref<Animator> _animator;

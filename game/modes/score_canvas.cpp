@@ -5,6 +5,7 @@
 #include "game/modes/whole_numbers.h"
 #include "game/progression/game_data.h"
 #include "game/vehicle/damage_events.h"
+#include "platform/engine/component_class.h"
 
 namespace crumple {
 
@@ -62,5 +63,18 @@ void ScoreCanvas::HideUI() {
 }
 
 bool ScoreCanvas::IsShown() const { return ui_container && ui_container->transform().localScale.x > 0; }
+
+void ScoreCanvas::Describe(ComponentClass<ScoreCanvas>& c) {
+    c.Field("Title", &ScoreCanvas::Title)
+        .Field("Score", &ScoreCanvas::Score)
+        .Field("Multiplicator", &ScoreCanvas::Multiplicator)
+        .Field("ui_container", &ScoreCanvas::ui_container)
+        .Field("timerImage", &ScoreCanvas::timerImage)
+        .Field("MoneyReward", &ScoreCanvas::MoneyReward)
+        .Field("MoneyRewardText", &ScoreCanvas::MoneyRewardText)
+        .Field("PreviousScore", &ScoreCanvas::PreviousScore)
+        .Field("coinRewardAnimator", &ScoreCanvas::coinRewardAnimator)
+        .Field("coinRewardText", &ScoreCanvas::coinRewardText);
+}
 
 }  // namespace crumple

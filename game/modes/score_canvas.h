@@ -12,6 +12,7 @@ namespace crumple {
 
 class ScoreCanvas : public Component {
 public:
+    static void Describe(ComponentClass<ScoreCanvas>& c);
     using scoretype = crumple::scoretype;
     static inline ScoreCanvas* Instance = nullptr;
 

@@ -5,6 +5,7 @@
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
 #include "game/vehicle/damage_events.h"
+#include "platform/engine/component_class.h"
 #include "platform/services.h"
 #include "platform/tween.h"
 
@@ -98,6 +99,27 @@ void TopBar::Unpause() {
     SetActive(PauseButton, true);
     SetActive(BackButton, false);
     if (PausePanel::Instance) PausePanel::Instance->Hide();
+}
+
+void TopBar::Describe(ComponentClass<TopBar>& c) {
+    c.Field("PauseButton", &TopBar::PauseButton)
+        .Field("BackButton", &TopBar::BackButton)
+        .Field("PlayerNameText", &TopBar::PlayerNameText)
+        .Field("PlayerID", &TopBar::PlayerID)
+        .Field("AvatarImage", &TopBar::AvatarImage)
+        .Field("LevelNumText", &TopBar::LevelNumText)
+        .Field("ExpText", &TopBar::ExpText)
+        .Field("LevelProgressSlider", &TopBar::LevelProgressSlider)
+        .Field("FullFuelBar", &TopBar::FullFuelBar)
+        .Field("EmptyFuelBar", &TopBar::EmptyFuelBar)
+        .Field("FuelBars", &TopBar::FuelBars)
+        .Field("MoneyValue", &TopBar::MoneyValue)
+        .Field("ShopPanel", &TopBar::ShopPanel)
+        .Field("MultiplayerData", &TopBar::MultiplayerData)
+        .Field("PlayersCount", &TopBar::PlayersCount)
+        .Field("RoomName", &TopBar::RoomName)
+        .Operation("Pause", &TopBar::Pause)
+        .Operation("Unpause", &TopBar::Unpause);
 }
 
 }  // namespace crumple

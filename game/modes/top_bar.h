@@ -13,6 +13,7 @@ namespace crumple {
 
 class TopBar : public Component {
 public:
+    static void Describe(ComponentClass<TopBar>& c);
     static inline TopBar* Instance = nullptr;
 
     // Scene-configured.

@@ -1,6 +1,7 @@
 #include "game/services/no_internet_popup.h"
 
 #include "game/progression/game_data.h"
+#include "platform/engine/component_class.h"
 #include "platform/log.h"
 
 namespace crumple {
@@ -33,6 +34,10 @@ Routine NoInternetPopup::WatchNetwork() {
         co_await RealSeconds(1.0f);
         Reconnect();
     }
+}
+
+void NoInternetPopup::Describe(ComponentClass<NoInternetPopup>& c) {
+    c.Operation("Reconnect", &NoInternetPopup::Reconnect);
 }
 
 }  // namespace crumple

@@ -9,6 +9,7 @@ namespace crumple {
 
 class NoInternetPopup : public Component {
 public:
+    static void Describe(ComponentClass<NoInternetPopup>& c);
     static inline NoInternetPopup* Instance = nullptr;
 
     // Shows the popup with the action to run once it hides; without a popup in the scene the
@@ -16,6 +17,10 @@ public:
     static void Show(std::function<void()> onHide);
     void Reconnect();
     void Hide();
+
+    // The popup waits hidden; it is kept active in its scene file so that it awakes and
+    // becomes the Instance.
+    void Awake() override { gameObject().SetActive(false); }
 
 private:
     Routine WatchNetwork();

@@ -13,6 +13,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/localization.h"
+#include "platform/engine/component_class.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/services.h"
@@ -294,6 +295,13 @@ Routine SceneLoader::IncrementProgress() {
         loadImg->fillAmount += 0.005f;
         co_await RealSeconds(0.15f);
     }
+}
+
+void SceneLoader::Describe(ComponentClass<SceneLoader>& c) {
+    c.Field("loadImg", &SceneLoader::loadImg)
+        .Field("LoadPanel", &SceneLoader::LoadPanel)
+        .Field("AgeConsentPopup", &SceneLoader::AgeConsentPopup)
+        .Operation("SetAgeConsentAndContinue", &SceneLoader::SetAgeConsentAndContinue);
 }
 
 }  // namespace crumple

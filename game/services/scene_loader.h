@@ -14,6 +14,7 @@ namespace crumple {
 
 class SceneLoader : public Component {
 public:
+    static void Describe(ComponentClass<SceneLoader>& c);
     static inline SceneLoader* Instance = nullptr;
 
     // Scene-configured.

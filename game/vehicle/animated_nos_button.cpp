@@ -2,6 +2,7 @@
 
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_health_ui.h"
+#include "platform/engine/component_class.h"
 
 namespace crumple {
 
@@ -26,6 +27,10 @@ void AnimatedNosButton::SetPressing(bool pressing) {
 void AnimatedNosButton::LateUpdate() {
     if (!controllerV3) controllerV3 = CarContainer::PlayerController();
     if (controllerV3 && NoSFILLImage) NoSFILLImage->fillAmount = CarHealthUI::NitroFill(*controllerV3);
+}
+
+void AnimatedNosButton::Describe(ComponentClass<AnimatedNosButton>& c) {
+    c.Field("NoSFILLImage", &AnimatedNosButton::NoSFILLImage).Field("animator", &AnimatedNosButton::animator);
 }
 
 }  // namespace crumple

@@ -9,6 +9,7 @@ namespace crumple {
 
 class AnimatedNosButton : public Component {
 public:
+    static void Describe(ComponentClass<AnimatedNosButton>& c);
     Ref<Image> NoSFILLImage;
     Ref<Animator> animator;
     Ref<VehicleController> controllerV3;

@@ -1,6 +1,7 @@
 #include "game/vehicle/broken_glass_effect.h"
 
 #include "platform/camera.h"
+#include "platform/engine/component_class.h"
 
 namespace crumple {
 
@@ -39,6 +40,10 @@ void BrokenGlassEffect::GetDamaged() {
     }
     _imageComponent->color.a = kFlashAlpha;
     _tween = Tweens::Fade(*_imageComponent, 0, kDuration).OnComplete([this] { isTweenCompleted = true; });
+}
+
+void BrokenGlassEffect::Describe(ComponentClass<BrokenGlassEffect>& c) {
+    c.Operation("GetDamaged", &BrokenGlassEffect::GetDamaged);
 }
 
 }  // namespace crumple

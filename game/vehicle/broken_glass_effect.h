@@ -10,6 +10,7 @@ namespace crumple {
 
 class BrokenGlassEffect : public Component {
 public:
+    static void Describe(ComponentClass<BrokenGlassEffect>& c);
     static inline BrokenGlassEffect* Instance = nullptr;
     static constexpr float kDuration = 3;
     static constexpr float kFlashAlpha = 0.8f;

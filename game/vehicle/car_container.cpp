@@ -8,6 +8,7 @@
 #include "game/vehicle/car_stats.h"
 #include "game/vehicle/run_engine_at_awake.h"
 #include "platform/assets.h"
+#include "platform/engine/component_class.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -126,6 +127,12 @@ void CarContainer::SetTPSCam() {
                                           config->cameraCollisions);
     }
     cameraController->SetMode(FollowCamera::Mode::ThirdPerson);
+}
+
+void CarContainer::Describe(ComponentClass<CarContainer>& c) {
+    c.Field("cameraController", &CarContainer::cameraController)
+        .Field("AddScoreCounter", &CarContainer::AddScoreCounter)
+        .Field("DisableCarHealth", &CarContainer::DisableCarHealth);
 }
 
 }  // namespace crumple

@@ -20,6 +20,7 @@ struct Placement {
 
 class CarContainer : public Component {
 public:
+    static void Describe(ComponentClass<CarContainer>& c);
     static inline CarContainer* Instance = nullptr;
 
     Ref<GameObject> currCar;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/vehicle/car_container.h"
+#include "platform/engine/component_class.h"
 
 namespace crumple {
 void CarHealthUI::Awake() {
@@ -72,5 +73,21 @@ void CarHealthUI::UpdateCarNitroSlider() {
 }
 
 void CarHealthUI::LateUpdate() { UpdateCarNitroSlider(); }
+
+void CarHealthUI::Describe(ComponentClass<CarHealthUI>& c) {
+    c.Field("CarHealthSlider", &CarHealthUI::CarHealthSlider)
+        .Field("CarNitroSlider", &CarHealthUI::CarNitroSlider)
+        .Field("_damageImage", &CarHealthUI::_damageImage)
+        .Field("front", &CarHealthUI::front)
+        .Field("back", &CarHealthUI::back)
+        .Field("left", &CarHealthUI::left)
+        .Field("right", &CarHealthUI::right)
+        .Field("RepairIcon", &CarHealthUI::RepairIcon)
+        .Field("color_1", &CarHealthUI::color_1)
+        .Field("color_2", &CarHealthUI::color_2)
+        .Field("color_3", &CarHealthUI::color_3)
+        .Field("color_4", &CarHealthUI::color_4)
+        .Field("color_default", &CarHealthUI::color_default);
+}
 
 }  // namespace crumple

@@ -11,6 +11,7 @@ namespace crumple {
 
 class CarHealthUI : public Component {
 public:
+    static void Describe(ComponentClass<CarHealthUI>& c);
     static inline CarHealthUI* UIManager = nullptr;
     static inline GameObject* Instance = nullptr;
     static constexpr float kTrailDelay = 1, kTrailDuration = 0.25f;

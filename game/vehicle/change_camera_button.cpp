@@ -1,5 +1,6 @@
 #include "game/vehicle/change_camera_button.h"
 
+#include "platform/engine/component_class.h"
 #include "platform/ui.h"
 
 namespace crumple {
@@ -12,6 +13,10 @@ void ChangeCameraButton::Start() {
 void ChangeCameraButton::ChangeCameraMode() {
     if (!_cameraController) _cameraController = FindObjectOfType<FollowCamera>();
     if (_cameraController) _cameraController->ToggleFirstPerson();
+}
+
+void ChangeCameraButton::Describe(ComponentClass<ChangeCameraButton>& c) {
+    c.Operation("ChangeCameraMode", &ChangeCameraButton::ChangeCameraMode);
 }
 
 }  // namespace crumple

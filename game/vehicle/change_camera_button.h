@@ -7,6 +7,7 @@ namespace crumple {
 
 class ChangeCameraButton : public Component {
 public:
+    static void Describe(ComponentClass<ChangeCameraButton>& c);
     Ref<FollowCamera> _cameraController;
 
     void ChangeCameraMode();

@@ -13,6 +13,7 @@
 #include "game/vehicle/damage_events.h"
 #include "platform/ads.h"
 #include "platform/device.h"
+#include "platform/engine/component_class.h"
 #include "platform/services.h"
 
 namespace crumple {
@@ -76,6 +77,14 @@ void RepairButton::RepairButtonClick() {
         return;
     }
     Services::ads().ShowRewarded(kPlacement, [] { RepairPlayerCar(); });
+}
+
+void RepairButton::Describe(ComponentClass<RepairButton>& c) {
+    c.Field("cashPrice", &RepairButton::cashPrice)
+        .Field("adsPrice", &RepairButton::adsPrice)
+        .Field("repairCostText", &RepairButton::repairCostText)
+        .Field("repairButton", &RepairButton::repairButton)
+        .Operation("RepairButtonClick", &RepairButton::RepairButtonClick);
 }
 
 }  // namespace crumple

@@ -9,6 +9,7 @@ namespace crumple {
 
 class RepairButton : public Component {
 public:
+    static void Describe(ComponentClass<RepairButton>& c);
     static constexpr float kCostShare = 0.05f, kMinCost = 1000, kMaxCost = 99000;
     static constexpr const char* kPlacement = "[RepairButton].RepairButtonClick()";
 

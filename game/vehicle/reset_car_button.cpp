@@ -2,6 +2,7 @@
 
 #include "game/progression/session_data.h"
 #include "game/vehicle/car_container.h"
+#include "platform/engine/component_class.h"
 
 namespace crumple {
 void ResetCarButton::Awake() {
@@ -21,6 +22,10 @@ void ResetCarButton::ResetCar() {
     if (VehicleController* car = CarContainer::PlayerController()) {
         car->ResetVehicle();
     }
+}
+
+void ResetCarButton::Describe(ComponentClass<ResetCarButton>& c) {
+    c.Field("button", &ResetCarButton::button).Operation("ResetCar", &ResetCarButton::ResetCar);
 }
 
 }  // namespace crumple

@@ -8,6 +8,7 @@ namespace crumple {
 
 class ResetCarButton : public Component {
 public:
+    static void Describe(ComponentClass<ResetCarButton>& c);
     Ref<Button> button;
 
     void ResetCar();

@@ -1,6 +1,8 @@
 #include "game/vehicle/slow_mo_button.h"
 
 #include "game/progression/session_data.h"
+#include "game/vehicle/car_health.h"
+#include "platform/engine/component_class.h"
 
 namespace crumple {
 
@@ -34,6 +36,17 @@ void SlowMoButton::Update() {
     if (SlowMoImageActive->fillAmount > 0) return;
     if (Time::timeScale() > 0) Time::setTimeScale(1);  // a pause that began meanwhile holds
     HideSlowMoButtonEffect();
+}
+
+void SlowMoButton::StartSlowMotion() {
+    Time::setTimeScale(CarHealth::kWreckTimeScale);
+    ShowSlowMoButtonEffect();
+}
+
+void SlowMoButton::Describe(ComponentClass<SlowMoButton>& c) {
+    c.Field("SlowMoImageActive", &SlowMoButton::SlowMoImageActive)
+        .Field("SlowMoTextActive", &SlowMoButton::SlowMoTextActive)
+        .Operation("StartSlowMotion", &SlowMoButton::StartSlowMotion);
 }
 
 }  // namespace crumple

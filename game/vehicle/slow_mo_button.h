@@ -8,6 +8,7 @@ namespace crumple {
 
 class SlowMoButton : public Component {
 public:
+    static void Describe(ComponentClass<SlowMoButton>& c);
     static inline SlowMoButton* Instance = nullptr;
     static constexpr float SlowMoTime = 10;
 
@@ -16,6 +17,8 @@ public:
     bool _slowMoActive = false;
     Ref<RectTransform> _rectTransform;
 
+    // The button: time runs at the wreck's slow-motion scale for SlowMoTime real seconds.
+    void StartSlowMotion();
     void ShowSlowMoButtonEffect();
     void HideSlowMoButtonEffect();
 

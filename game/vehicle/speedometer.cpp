@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/vehicle/car_container.h"
+#include "platform/engine/component_class.h"
 
 namespace crumple {
 
@@ -16,6 +17,10 @@ std::string Speedometer::Format(float speedKmh) {
 void Speedometer::FixedUpdate() {
     if (!controllerV3) controllerV3 = CarContainer::PlayerController();
     if (controllerV3 && speedText) speedText->text = Format(controllerV3->speed());
+}
+
+void Speedometer::Describe(ComponentClass<Speedometer>& c) {
+    c.Field("speedText", &Speedometer::speedText);
 }
 
 }  // namespace crumple

@@ -9,6 +9,7 @@ namespace crumple {
 
 class Speedometer : public Component {
 public:
+    static void Describe(ComponentClass<Speedometer>& c);
     Ref<Text> speedText;
     Ref<VehicleController> controllerV3;
 

@@ -73,6 +73,9 @@ public:
     // parent, "." for itself, "/Root/Child" from the roots of the scene (then the persistent
     // objects). Throws when nothing is there.
     GameObject& Object() const;
+    // "Path/*": the children of the object at Path, in order (throws when Path resolves to
+    // nothing or the text does not end in "/*").
+    std::vector<GameObject*> Children() const;
     // The object of the component that reads the value.
     GameObject& Owner() const;
     // The text of a word id in the player's language; an unknown id throws.
@@ -207,8 +210,8 @@ private:
 
 class Components {
 public:
-    // Registers T under its name with the table from T::Describe. Registering a name again
-    // replaces the entry.
+    // Registers T under its name with the table from T::Describe (a class without one has
+    // nothing to set). Registering a name again replaces the entry.
     template <typename T>
     static void Register(std::string name) {
         auto info = std::make_unique<ComponentClassInfo>();
@@ -217,7 +220,7 @@ public:
         info->add = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
         info->find = [](const GameObject& go) -> Component* { return go.GetComponent<T>(); };
         ComponentClass<T> table(*info);
-        T::Describe(table);
+        if constexpr (requires { T::Describe(table); }) T::Describe(table);  // else nothing to set
         Add(std::move(info));
     }
 
@@ -297,15 +300,16 @@ struct FieldCodec<Ref<GameObject>> {
     static constexpr bool kDeferred = true;
     static std::string Type() { return "object path"; }
     static void Read(Ref<GameObject>& out, const FieldValue& v) { out = &v.Object(); }
+    static void FromObject(Ref<GameObject>& out, GameObject& go, const std::string&) { out = &go; }
 };
 template <typename C>
 struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static constexpr bool kDeferred = true;
     static std::string Type() { return "path of a " + Components::NameOf(typeid(C)); }
-    static void Read(Ref<C>& out, const FieldValue& v) {
-        GameObject& go = v.Object();
+    static void Read(Ref<C>& out, const FieldValue& v) { FromObject(out, v.Object(), v.String()); }
+    static void FromObject(Ref<C>& out, GameObject& go, const std::string& path) {
         C* component = go.GetComponent<C>();
-        if (!component) throw FieldError("\"" + v.String() + "\" has no " + Components::NameOf(typeid(C)));
+        if (!component) throw FieldError("\"" + path + "\" has no " + Components::NameOf(typeid(C)));
         out = component;
     }
 };
@@ -314,6 +318,17 @@ struct FieldCodec<std::vector<E>> {
     static constexpr bool kDeferred = FieldCodec<E>::kDeferred;
     static std::string Type() { return "list of " + FieldCodec<E>::Type(); }
     static void Read(std::vector<E>& out, const FieldValue& v) {
+        // A list of references may also be written "Parent/*": every child of Parent.
+        if constexpr (kDeferred) {
+            if (v.IsString()) {
+                std::vector<E> items;
+                for (GameObject* child : v.Children()) {
+                    FieldCodec<E>::FromObject(items.emplace_back(), *child, v.String() + " (" + child->name + ")");
+                }
+                out = std::move(items);
+                return;
+            }
+        }
         if (!v.IsArray()) throw FieldError("expected a list");
         std::vector<E> items(v.size());
         for (std::size_t i = 0; i < items.size(); ++i) {

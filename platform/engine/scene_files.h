@@ -36,6 +36,10 @@ public:
     static std::vector<DataIssue> Check();
     // Forgets the files read so far, so the next build reads them again (reload for content work).
     static void ForgetFiles();
+    // Forgets the files and builds the active scene again from them in the background (F5 in
+    // the window). The persistent objects, and so the player's record, stay as they are.
+    // False when the active scene has no file or a load is under way.
+    static bool ReloadActiveScene();
     // The file a registered scene is built from ("scenes/City"), empty when it has none.
     static std::string FileOf(const std::string& sceneName);
     // The names of the listed scenes, by build index.

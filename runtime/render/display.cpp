@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/device.h"
+#include "platform/engine/scene_files.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/render/screen.h"
@@ -120,6 +121,10 @@ void Display::PumpEvents() {
         }
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
             Screen::setFullScreen(!Screen::fullScreen());
+        }
+        // Content work: the scene on screen is built again from its files as they are now.
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F5 && !event.key.repeat) {
+            SceneFiles::ReloadActiveScene();
         }
     }
     if (sizeChangedAt_ && std::chrono::steady_clock::now() - *sizeChangedAt_ > kSizeSettle) StoreSize();

@@ -128,6 +128,17 @@ GameObject& FieldValue::Object() const {
     return *found;
 }
 
+std::vector<GameObject*> FieldValue::Children() const {
+    std::string path = String();
+    if (!path.ends_with("/*")) throw FieldError("expected a list or \"<path>/*\", found \"" + path + "\"");
+    std::string parentPath = path.substr(0, path.size() - 2);
+    GameObject* parent = context_ && context_->owner ? ResolveObjectPath(*context_->owner, parentPath) : nullptr;
+    if (!parent) throw FieldError("\"" + parentPath + "\" resolves to nothing");
+    std::vector<GameObject*> children;
+    for (Transform* child : parent->transform().children()) children.push_back(&child->gameObject());
+    return children;
+}
+
 GameObject& FieldValue::Owner() const {
     if (!context_ || !context_->owner) throw FieldError("the value belongs to no object");
     return *context_->owner;

@@ -172,6 +172,18 @@ std::vector<DataIssue> SceneFiles::Check() {
     return issues;
 }
 
+bool SceneFiles::ReloadActiveScene() {
+    std::string name = SceneManager::GetActiveScene().name();
+    if (FileOf(name).empty()) return false;
+    ForgetFiles();
+    for (const std::string& path : TemplateFiles()) {
+        Assets::RegisterTemplate(path, [path] { return InstantiateTemplateFile(path); });
+    }
+    bool started = SceneManager::LoadSceneAsync(name) != nullptr;
+    if (started) Log::Info("reloading scene \"" + name + "\" from its files");
+    return started;
+}
+
 std::string SceneFiles::FileOf(const std::string& sceneName) {
     for (const ListedScene& scene : Listed()) {
         if (scene.name == sceneName) return scene.file;

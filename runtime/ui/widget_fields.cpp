@@ -2,6 +2,7 @@
 #include <map>
 
 #include "platform/engine/component_class.h"
+#include "platform/format.h"
 #include "platform/render/procedural_textures.h"
 #include "platform/ui.h"
 
@@ -50,7 +51,19 @@ void Image::Describe(ComponentClass<Image>& c) {
 
 void Text::Describe(ComponentClass<Text>& c) {
     c.Field("text", &Text::text)
-        .Word("word", &Text::text)
+        // A word id, or a pattern's word id with its arguments: {"id": "garage_freeride", "args": ["City"]}.
+        .Setter("word", "word id or {\"id\", \"args\"}",
+                [](Text& t, const FieldValue& v) {
+                    if (!v.IsObject()) {
+                        t.text = v.Word();
+                        return;
+                    }
+                    std::vector<std::string> args;
+                    if (v.Has("args")) {
+                        for (std::size_t i = 0; i < v["args"].size(); ++i) args.push_back(v["args"][i].String());
+                    }
+                    t.text = FormatPositional(v["id"].Word(), args);
+                })
         .Field("color", &Text::color)
         .Field("raycastTarget", &Text::raycastTarget)
         .Field("fontSize", &Text::fontSize)

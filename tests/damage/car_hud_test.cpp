@@ -5,9 +5,6 @@
 #include <cmath>
 
 #include "game/modes/top_bar.h"
-#include "game/scenes/free_ride_scene.h"
-#include "game/scenes/free_ride_scene_hud.h"
-#include "game/scenes/test_track_scene.h"
 #include "game/vehicle/animated_nos_button.h"
 #include "game/vehicle/body_damage.h"
 #include "game/vehicle/broken_glass_effect.h"
@@ -22,6 +19,7 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "tests/damage/damage_fixture.h"
+#include "tests/support/game_scenes.h"
 #include "tests/support/scene_paths.h"
 
 namespace crumple::test {
@@ -29,14 +27,15 @@ namespace {
 
 class CarHudTest : public DamageTest {
 protected:
-    void Open(const char* scene, SceneBuilder build) {
-        SceneManager::RegisterScene(scene, 1, std::move(build));
+    // A scene of the game's list, built from its file.
+    void Open(const char* scene) {
+        UseGameScenes();
         ASSERT_TRUE(SceneManager::LoadScene(scene));
         Frames(30);  // the car settles and its hinges are made
     }
     // The free ride's map, its car from the car container.
     void OpenFreeRide() {
-        Open("City", [](ScenePlan& plan) { BuildFreeRideScene("City", plan); });
+        Open("City");
         ASSERT_TRUE(CarContainer::Instance && CarContainer::Instance->currCar);
         car = CarContainer::Instance->currCar.get();
         health = car->GetComponent<CarHealth>();
@@ -189,24 +188,23 @@ TEST_F(CarHudTest, AHardHitCracksTheScreenAndGreysThePictureForThreeSeconds) {
     EXPECT_FLOAT_EQ(volume->colorGrading.saturation, saturation);
 }
 
-// A restart builds the next play screen while this one still plays: the new glass holds
-// Instance from the start but flashes only once its scene runs, on its own camera.
-TEST_F(CarHudTest, TheGlassOfTheNextPlayScreenFlashesOnceItsSceneRuns) {
+// A restart builds the next play screen while this one still plays: the glass on screen
+// keeps Instance until the next scene runs, then the new glass flashes on its own camera.
+TEST_F(CarHudTest, TheGlassOfTheNextPlayScreenTakesOverOnceItsSceneRuns) {
     OpenFreeRide();
-    SceneManager::RegisterScene("CityAgain", 2, [](ScenePlan& plan) { BuildFreeRideScene("City", plan); });
+    SceneManager::RegisterScene("CityAgain", 40, FromFile("scenes/City"));
     auto load = SceneManager::LoadSceneAsync("CityAgain");
     load->allowSceneActivation = false;
     Frames(10);  // built, held
-    BrokenGlassEffect* next = BrokenGlassEffect::Instance;
-    ASSERT_TRUE(next);
     Image* oldGlass = Find<Image>("PlayCanvas/BrokenGlass");
-    ASSERT_NE(next, oldGlass->GetComponent<BrokenGlassEffect>());
-    next->GetDamaged();
-    EXPECT_FLOAT_EQ(oldGlass->color.a, 0);
-    EXPECT_TRUE(next->isTweenCompleted);
+    ASSERT_EQ(BrokenGlassEffect::Instance, oldGlass->GetComponent<BrokenGlassEffect>());
+    BrokenGlassEffect::Instance->GetDamaged();
+    EXPECT_FLOAT_EQ(oldGlass->color.a, BrokenGlassEffect::kFlashAlpha) << "the live screen flashes";
 
     load->allowSceneActivation = true;
     Frames(2);
+    BrokenGlassEffect* next = Find<BrokenGlassEffect>("PlayCanvas/BrokenGlass");
+    ASSERT_TRUE(next);
     ASSERT_EQ(BrokenGlassEffect::Instance, next);
     next->GetDamaged();
     EXPECT_FLOAT_EQ(Find<Image>("PlayCanvas/BrokenGlass")->color.a, BrokenGlassEffect::kFlashAlpha);
@@ -214,9 +212,27 @@ TEST_F(CarHudTest, TheGlassOfTheNextPlayScreenFlashesOnceItsSceneRuns) {
                     BrokenGlassEffect::kGreySaturation);
 }
 
+// While "City" loads over a running "City", the money shown is the live screen's.
+TEST_F(CarHudTest, TheTopBarOnScreenKeepsShowingTheMoneyWhileTheNextOneIsBuilt) {
+    OpenFreeRide();
+    TopBar* live = TopBar::Instance;
+    SceneManager::RegisterScene("CityAgain", 40, FromFile("scenes/City"));
+    auto load = SceneManager::LoadSceneAsync("CityAgain");
+    load->allowSceneActivation = false;
+    Frames(10);
+    EXPECT_EQ(TopBar::Instance, live);
+    GameData::setMoney(4321);
+    TopBar::UpdateTopBar();
+    EXPECT_EQ(Shown("PlayCanvas/TopBar/MoneyValue"), "4321");
+    load->allowSceneActivation = true;
+    Frames(2);
+    EXPECT_NE(TopBar::Instance, live);
+    EXPECT_EQ(Shown("PlayCanvas/TopBar/MoneyValue"), "4321");
+}
+
 TEST_F(CarHudTest, TheTestTrackHasTheHudWithWorkingButtonsAndOneSpeed) {
     VehicleRegistry::setAutoRegisterPlayerVehicles(true);  // as in the game: the track has no car container
-    Open("TestTrack", BuildTestTrackScene);
+    Open("TestTrack");
     EXPECT_TRUE(Find<BrokenGlassEffect>("TestTrackCanvas/BrokenGlass"));
     VehicleController* controller = VehicleRegistry::ActivePlayerVehicle();
     ASSERT_TRUE(controller);
@@ -246,7 +262,8 @@ TEST_F(SlowMotionTest, ThePressSlowsTimeForTenRealSecondsAndAPauseMeanwhileHolds
         SCOPED_TRACE(pause ? "paused meanwhile" : "played through");
         Time::setTimeScale(1);
         const std::string scene = pause ? "SlowMoPaused" : "SlowMo";
-        SceneManager::RegisterScene(scene, pause ? 2 : 1, [](ScenePlan& plan) { plan.Step([] { BuildPlayScreen(); }); });
+        UseGameScenes();
+        SceneManager::RegisterScene(scene, pause ? 41 : 40, FromFile("layouts/play_screen"));
         ASSERT_TRUE(SceneManager::LoadScene(scene));
         Frames(1);
         ASSERT_TRUE(Find<Button>("PlayCanvas/SlowMoButton")->Press());

@@ -5,8 +5,8 @@
 #include "game/modes/score_canvas.h"
 #include "game/modes/score_counter.h"
 #include "game/modes/top_bar.h"
-#include "game/scenes/free_ride_scene_hud.h"
 #include "tests/progression/game_data_fixture.h"
+#include "tests/support/game_scenes.h"
 #include "tests/support/scene_paths.h"
 
 namespace crumple::test {
@@ -17,7 +17,8 @@ protected:
 
     void SetUp() override {
         NewProfile();
-        LoadSceneNow("StuntTest", [] { BuildPlayScreen(); });
+        UseGameScenes();
+        LoadSceneNow("StuntTest", [] { BuildFile("layouts/play_screen"); });
         car = GameObject::Create("PlayerCar")->AddComponent<ScoreCounter>();
         Frames(1);
     }

@@ -1,0 +1,18 @@
+#pragma once
+// A solid box of the scenery (a ramp, a wall, a crate): on waking it gives its object the box's
+// mesh, a material of its colour and a box collider, and a body when it has a mass.
+#include "platform/engine.h"
+
+namespace crumple {
+
+class Block : public Component {
+public:
+    static void Describe(ComponentClass<Block>& c);
+    Vector3 size{1, 1, 1};
+    Color color{0.6f, 0.6f, 0.65f, 1};
+    float mass = 0;  // 0: fixed in place
+
+    void Awake() override;
+};
+
+}  // namespace crumple

@@ -1,0 +1,78 @@
+#include "game/content/car_templates.h"
+#include "game/garage/garage_canvas.h"
+#include "game/modes/block.h"
+#include "game/modes/exit_confirm_panel.h"
+#include "game/modes/free_ride_setup.h"
+#include "game/modes/game_over_panel.h"
+#include "game/modes/ground_plane.h"
+#include "game/modes/mission_canvas.h"
+#include "game/modes/pause_panel.h"
+#include "game/modes/previous_score.h"
+#include "game/modes/score_canvas.h"
+#include "game/modes/test_track_hud.h"
+#include "game/modes/top_bar.h"
+#include "game/progression/game_data.h"
+#include "game/progression/session_data.h"
+#include "game/scenes/game_scenes.h"
+#include "game/services/no_internet_popup.h"
+#include "game/services/scene_loader.h"
+#include "game/services/scene_name_label.h"
+#include "game/vehicle/animated_nos_button.h"
+#include "game/vehicle/broken_glass_effect.h"
+#include "game/vehicle/car_container.h"
+#include "game/vehicle/car_health_ui.h"
+#include "game/vehicle/change_camera_button.h"
+#include "game/vehicle/player_car_keys.h"
+#include "game/vehicle/repair_button.h"
+#include "game/vehicle/reset_car_button.h"
+#include "game/vehicle/run_engine_at_awake.h"
+#include "game/vehicle/slow_mo_button.h"
+#include "game/vehicle/speedometer.h"
+#include "platform/engine/component_class.h"
+
+namespace crumple {
+
+// The classes a scene file may name, as it names them.
+void GameScenes::RegisterComponentClasses() {
+    Components::RegisterEngineClasses();
+    // Start-up and the services that live through every scene.
+    Components::Register<SessionData>("SessionData");
+    Components::Register<GameData>("GameData");
+    Components::Register<SceneLoader>("SceneLoader");
+    Components::Register<NoInternetPopup>("NoInternetPopup");
+    Components::Register<SceneNameLabel>("SceneNameLabel");
+    // The garage.
+    Components::Register<GarageCanvas>("GarageCanvas");
+    // Play scenes: scenery, the mode and its screens.
+    Components::Register<Block>("Block");
+    Components::Register<GroundPlane>("GroundPlane");
+    Components::Register<FreeRideSetup>("FreeRideSetup");
+    Components::Register<TestTrackHud>("TestTrackHud");
+    Components::Register<MissionCanvas>("MissionCanvas");
+    Components::Register<TopBar>("TopBar");
+    Components::Register<ScoreCanvas>("ScoreCanvas");
+    Components::Register<PreviousScore>("PreviousScore");
+    Components::Register<PausePanel>("PausePanel");
+    Components::Register<ExitConfirmPanel>("ExitConfirmPanel");
+    Components::Register<GameOverPanel>("GameOverPanel");
+    // The player's car and its widgets.
+    Components::Register<CarContainer>("CarContainer");
+    Components::Register<PlayerCarKeys>("PlayerCarKeys");
+    Components::Register<RunEngineAtAwake>("RunEngineAtAwake");
+    Components::Register<CarHealthUI>("CarHealthUI");
+    Components::Register<AnimatedNosButton>("AnimatedNosButton");
+    Components::Register<BrokenGlassEffect>("BrokenGlassEffect");
+    Components::Register<ResetCarButton>("ResetCarButton");
+    Components::Register<RepairButton>("RepairButton");
+    Components::Register<ChangeCameraButton>("ChangeCameraButton");
+    Components::Register<SlowMoButton>("SlowMoButton");
+    Components::Register<Speedometer>("Speedometer");
+}
+
+std::vector<DataIssue> GameScenes::RegisterAll() {
+    RegisterComponentClasses();
+    RegisterCarTemplates();
+    return SceneFiles::RegisterAll();
+}
+
+}  // namespace crumple
