@@ -2,8 +2,9 @@
 // The asset catalogue: templates (builders of object trees) and record sets, by path.
 //
 // Templates: "GameReadyCars/L04" -> a builder registered by game/scenes or the content code.
-// Record sets: "DerbyTrials" -> the JSON array in data/DerbyTrials.json. A malformed file or
-// a value of the wrong type raises AssetError naming the file, the record and the field.
+// Record sets: "DerbyTrials" -> the JSON array in data/DerbyTrials.json. A malformed file, a
+// value of the wrong type, or a number its type cannot hold (an Int past 32 bits, a Float
+// past the float range) raises AssetError naming the file, the record and the field.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,7 +42,7 @@ public:
     std::vector<float> Floats(std::string_view field) const;
     std::vector<std::int32_t> Ints(std::string_view field) const;
     Vector3 Vec3(std::string_view field) const;  // [x, y, z]
-    Color Colour(std::string_view field) const;  // [r, g, b] or [r, g, b, a], 0..1
+    Color Colour(std::string_view field) const;  // [r, g, b] or [r, g, b, a], each 0..1
     Record Object(std::string_view field) const;
     std::vector<Record> List(std::string_view field) const;
 
@@ -72,6 +73,11 @@ public:
     static GameObject* Instantiate(std::string_view path);
     static GameObject* Instantiate(std::string_view path, Vector3 position, Quaternion rotation,
                                    Transform* parent = nullptr);
+
+    // Every data file is read through this: its bytes, or AssetError naming the file when it
+    // is missing, a folder, unreadable, or larger than kMaxDataFileBytes.
+    static constexpr std::size_t kMaxDataFileBytes = 16 * 1024 * 1024;
+    static std::string ReadDataFile(const std::string& file);
 
     // Every record of data/<path>.json (a JSON array of objects); read once, then cached.
     static const std::vector<Record>& LoadAll(std::string_view path);

@@ -2,33 +2,52 @@
 // The persistent key-value store and the array/bool layer on top of it.
 //
 // PrefsStore keeps ints, floats and strings by key in one SQLite file in the data folder.
-// A write is durable when the call returns. A key written with one type and read with
-// another reads as the default.
+// A write is durable, and in the main file, when the call returns. A key written with one
+// type and read with another reads as the default.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace crumple {
 
+// The type a value was stored with; the numbers are the stored tags.
+enum class PrefsType { Int = 0, Float = 1, String = 2 };
+const char* ToString(PrefsType type);  // "int", "float", "string"
+
+// The store cannot be opened: its file is in use, or cannot be reached. Nothing was changed.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class PrefsStore {
 public:
     // Opens (or creates) the store file. A file that is not a usable database is moved
     // aside to "<path>.corrupt-<UTC stamp>" and a fresh store is started; the log says where.
-    // Returns the path the bad file was moved to, if that happened.
+    // Returns the path the bad file was moved to, if that happened. A write-ahead journal
+    // that cannot be applied is kept as "<path>-wal.damaged-<UTC stamp>", and logged. Throws
+    // StoreError for a file in use (after a busy timeout) or out of reach: never "damaged".
     static std::optional<std::string> Open(const std::string& path);
     static void Close();
     static bool IsOpen();
     static const std::string& Path();
 
-    static void SetInt(std::string_view key, std::int32_t value);
+    // The setters return false (and log why) when the value could not be stored.
+    static bool SetInt(std::string_view key, std::int32_t value);
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
-    static void SetFloat(std::string_view key, float value);
+    static bool SetFloat(std::string_view key, float value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
-    static void SetString(std::string_view key, std::string_view value);
+    static bool SetString(std::string_view key, std::string_view value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static bool HasKey(std::string_view key);
+    // The type the key's value was stored with; none when the key is absent.
+    static std::optional<PrefsType> TypeOf(std::string_view key);
+    // Stores the value of `from`, type and bytes as they are, under `to`; false when `from`
+    // is absent.
+    static bool CopyValue(std::string_view from, std::string_view to);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Every key, sorted; for tools and tests.

@@ -1,6 +1,8 @@
 #pragma once
 // The automation language: one command a line, read whole before the game starts, so a
 // malformed script fails before anything runs. See docs/automation.md.
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +24,8 @@ struct ScriptCommand {
     std::string path;       // object path (hold: the one it waits for), scene name, pref key or file
     std::string text;       // expected text or value, log text
     std::string prefType;   // set-pref: int, float or string
+    std::int32_t intValue = 0;  // set-pref int: the value as checked
+    float floatValue = 0;       // set-pref float: the value as checked
     bool active = true;     // expect-active
     DriveControls controls; // hold
     double seconds = 0;     // hold, wait; timeout of the wait-* commands
@@ -30,7 +34,7 @@ struct ScriptCommand {
 class ScriptError : public std::runtime_error {
 public:
     ScriptError(int line, const std::string& message)
-        : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
+        : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message), line_(line) {}
     int line() const { return line_; }
 
 private:
@@ -40,6 +44,8 @@ private:
 class Script {
 public:
     static constexpr double kDefaultTimeout = 30;
+    // A script is a hand-written list of steps; anything bigger is not one.
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;
 
     // Throws ScriptError naming the first malformed line.
     static std::vector<ScriptCommand> Parse(std::string_view source);

@@ -1,5 +1,7 @@
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "app/automation/script.h"
@@ -57,24 +59,35 @@ DriveControls Controls(const std::string& word, int line) {
     return c;
 }
 
-void CheckValue(const std::string& type, const std::string& value, int line) {
-    if (type == "string") return;
+// The value as it will be stored; the runner stores exactly what was checked here.
+void ReadValue(ScriptCommand& c) {
+    const std::string& value = c.text;
     const char* end = value.data() + value.size();
-    if (type == "int") {
+    if (c.prefType == "string") return;
+    if (c.prefType == "int") {
         long long v = 0;
         auto [p, ec] = std::from_chars(value.data(), end, v);
         if (ec != std::errc() || p != end || v < INT32_MIN || v > INT32_MAX) {
-            throw ScriptError(line, "\"" + value + "\" is not a 32-bit integer");
+            throw ScriptError(c.line, "set-pref int \"" + value + "\" is not a whole number from -2147483648 to 2147483647");
         }
+        c.intValue = static_cast<std::int32_t>(v);
         return;
     }
-    if (type == "float") {
-        float v = 0;
+    if (c.prefType == "float") {
+        double v = 0;
         auto [p, ec] = std::from_chars(value.data(), end, v);
-        if (ec != std::errc() || p != end || !std::isfinite(v)) throw ScriptError(line, "\"" + value + "\" is not a number");
+        if (ec != std::errc() || p != end) throw ScriptError(c.line, "set-pref float \"" + value + "\" is not a number");
+        // A float keeps a value exactly enough only inside its normal range: 1e-40 would be
+        // stored as 9.99995e-41, and 1e39 as infinity.
+        double size = std::fabs(v);
+        if (size != 0 && !(size >= std::numeric_limits<float>::min() && size <= std::numeric_limits<float>::max())) {
+            throw ScriptError(c.line, "set-pref float \"" + value +
+                                          "\" is outside a 32-bit float's range (0, or 1.2e-38 to 3.4e38 either side of 0)");
+        }
+        c.floatValue = static_cast<float>(v);
         return;
     }
-    throw ScriptError(line, "set-pref type must be int, float or string, not \"" + type + "\"");
+    throw ScriptError(c.line, "set-pref type must be int, float or string, not \"" + c.prefType + "\"");
 }
 
 // The arguments a command takes: `required` words, then up to `optional` more.
@@ -153,7 +166,7 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view writte
             c.path = w[1];
             c.prefType = w[2];
             c.text = w[3];
-            CheckValue(c.prefType, c.text, line);
+            ReadValue(c);
             break;
         case Kind::Log:
             // The rest of the line as written (quotes and all), less the comment.

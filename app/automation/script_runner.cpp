@@ -1,17 +1,18 @@
 #include "app/automation/script_runner.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
+#include "app/automation/contained_file.h"
 #include "app/automation/script_checks.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
 #include "platform/render/screen_capture.h"
+#include "platform/render/texture.h"
 #include "platform/ui.h"
 #include "runtime/core/engine_loop.h"
+#include "runtime/core/file_read.h"
 
 namespace crumple {
 namespace {
@@ -201,20 +202,23 @@ void ScriptRunner::ExpectPref(const ScriptCommand& c) {
 }
 
 void ScriptRunner::SetPref(const ScriptCommand& c) {
-    if (c.prefType == "int") PrefsStore::SetInt(c.path, std::stoi(c.text));
-    else if (c.prefType == "float") PrefsStore::SetFloat(c.path, std::stof(c.text));
-    else PrefsStore::SetString(c.path, c.text);
+    bool stored = c.prefType == "int"     ? PrefsStore::SetInt(c.path, c.intValue)
+                  : c.prefType == "float" ? PrefsStore::SetFloat(c.path, c.floatValue)
+                                          : PrefsStore::SetString(c.path, c.text);
+    if (!stored) return Fail(c, "the store did not take the value (see the log)");
     Say(c, "stored");
 }
 
 void ScriptRunner::Screenshot(const ScriptCommand& c) {
     auto path = SafeScreenshotPath(screenshotDir_, c.path);
     if (!path) return Fail(c, "screenshot names must be relative and stay in " + screenshotDir_.string());
-    std::error_code ec;
-    std::filesystem::create_directories(path->parent_path(), ec);
     std::string error;
     // A run without a picture (headless) still goes on: the script is the same in both.
-    if (!ScreenCapture::CaptureToFile(path->string(), &error)) return Say(c, "no screenshot: " + error);
+    std::shared_ptr<Texture> picture = ScreenCapture::CaptureScreenshotAsTexture(&error);
+    if (!picture) return Say(c, "no screenshot: " + error);
+    if (auto refused = WriteContainedFile(screenshotDir_, path->lexically_relative(screenshotDir_), picture->PngBytes())) {
+        return Fail(c, *refused);
+    }
     Say(c, "saved " + path->string());
 }
 
@@ -246,11 +250,13 @@ void ScriptRunner::ReportUnfinished() {
 }
 
 std::vector<ScriptCommand> LoadScriptFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(0, "cannot read " + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Script::Parse(text.str());
+    std::string text;
+    try {
+        text = ReadFileUpTo(path, Script::kMaxBytes);
+    } catch (const FileReadError& e) {
+        throw ScriptError(0, e.what());
+    }
+    return Script::Parse(text);
 }
 
 }  // namespace crumple

@@ -65,7 +65,8 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// Reads and parses a script file; throws ScriptError (line 0 for an unreadable file).
+// Reads and parses a script file; throws ScriptError (line 0, naming the file, for one that
+// cannot be read or is larger than Script::kMaxBytes).
 std::vector<ScriptCommand> LoadScriptFile(const std::string& path);
 
 }  // namespace crumple

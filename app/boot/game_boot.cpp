@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "app/automation/script_runner.h"
+#include "app/boot/content_folder.h"
+#include "app/boot/data_folder_lock.h"
 #include "build_info.h"
 #include "game/scenes/game_scenes.h"
 #include "platform/assets.h"
@@ -53,7 +55,7 @@ std::string GameBoot::DefaultDataDir() {
 
 GameBoot::GameBoot(BootOptions options) : options_(std::move(options)), backends_(std::make_unique<Backends>()) {
     dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
-    if (options_.contentDir.empty()) options_.contentDir = CRUMPLE_SOURCE_DATA_DIR;
+    options_.contentDir = ContentFolder::Resolve(options_.contentDir);
     if (!options_.script.empty()) script_ = LoadScriptFile(options_.script);
 }
 
@@ -71,7 +73,11 @@ GameBoot::~GameBoot() {
 }
 
 void GameBoot::Start() {
-    fs::create_directories(dataDir_);
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    if (ec) throw DataFolderError("cannot create the data folder " + dataDir_ + ": " + ec.message());
+    // Before anything in the folder is touched: the log, the store and the saves are one game's.
+    lock_ = std::make_unique<DataFolderLock>(dataDir_);
     LogLevel level = LogLevel::Info;
     Log::ParseLevel(options_.logLevel, level);
     Log::SetLevel(level);

@@ -11,9 +11,11 @@
 
 namespace crumple {
 
+class DataFolderLock;
+
 struct BootOptions {
     std::string dataDir;           // empty: $XDG_DATA_HOME/crumple or ~/.local/share/crumple
-    std::string contentDir;        // the game's data/ folder
+    std::string contentDir;        // the game's data/ folder; empty: found (see content_folder.h)
     bool headless = false;
     bool unattended = false;       // nobody can answer popups: consent counts for this run only
     std::optional<long> frames;    // stop after this many frames
@@ -25,14 +27,16 @@ struct BootOptions {
 
 class GameBoot {
 public:
-    // Reads and checks the script, if any, before anything opens: throws ScriptError for one
-    // that cannot be read or parsed.
+    // Finds the content folder (ContentFolderError when there is none) and reads and checks
+    // the script, if any, before anything opens: throws ScriptError for one that cannot be
+    // read or parsed.
     explicit GameBoot(BootOptions options);
     ~GameBoot();
     GameBoot(const GameBoot&) = delete;
     GameBoot& operator=(const GameBoot&) = delete;
 
-    // Opens everything and loads the "Loading" scene.
+    // Takes the data folder (DataFolderError when another game has it), opens everything and
+    // loads the "Loading" scene.
     void Start();
     // Runs frames until the frame limit or a quit request; returns the process exit code
     // (with a script: 0 when it ran through, 1 when a line failed or it never finished).
@@ -51,6 +55,7 @@ private:
     std::vector<ScriptCommand> script_;
     std::string dataDir_;
     std::unique_ptr<Backends> backends_;
+    std::unique_ptr<DataFolderLock> lock_;
 };
 
 }  // namespace crumple

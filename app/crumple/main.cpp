@@ -1,11 +1,15 @@
 // crumple: the game's executable. Parses the command line and runs the game.
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 #include "app/automation/script_runner.h"
+#include "app/boot/content_folder.h"
 #include "app/boot/data_check.h"
 #include "app/boot/game_boot.h"
+#include "app/crumple/whole_number_check.h"
 #include "build_info.h"
 #include "platform/log.h"
 #include "platform/render/screen_capture.h"
@@ -15,9 +19,7 @@ namespace {
 constexpr const char* kDescription =
     "crumple - a car-crash sandbox game: drive, drift, jump, crash and wreck 30 cars.";
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Play(int argc, char** argv) {
     crumple::BootOptions options;
     CLI::App cli(kDescription, "crumple");
     bool showVersion = false;
@@ -27,8 +29,10 @@ int main(int argc, char** argv) {
                    "else ~/.local/share/crumple)");
     cli.add_flag("--headless", options.headless,
                  "Run without a window or sound, with a fixed step per frame");
-    cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-    cli.add_option("--seed", options.seed, "Seed of the random source (default: from the clock)");
+    cli.add_option("--frames", options.frames, "Stop after N frames")
+        ->check(crumple::WholeNumberIn<long>(1, std::numeric_limits<long>::max()));
+    cli.add_option("--seed", options.seed, "Seed of the random source, 1 or more (default: from the clock)")
+        ->check(crumple::WholeNumberIn<std::uint32_t>(1, std::numeric_limits<std::uint32_t>::max()));
     cli.add_option("--log-level", options.logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
     std::string screenshot;
@@ -40,6 +44,9 @@ int main(int argc, char** argv) {
                    "per frame, so it repeats exactly; exit 0 when it runs through, 1 when a line fails, 2 "
                    "when it cannot be read")
         ->check(CLI::ExistingFile);
+    cli.add_option("--content-dir", options.contentDir,
+                   "Folder of the game's content (default: share/crumple beside the installed game's bin/, "
+                   "else the source tree's data/)");
     cli.add_option("--lang", options.language,
                    "Language code, e.g. en or ru (default: from LANGUAGE, LC_ALL, LC_MESSAGES, LANG)");
     std::string checkDir;
@@ -62,7 +69,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (checkData->count()) return crumple::CheckData(checkDir.empty() ? CRUMPLE_SOURCE_DATA_DIR : checkDir, std::cout);
+    if (checkData->count()) {
+        try {
+            return crumple::CheckData(checkDir.empty() ? crumple::ContentFolder::Resolve(options.contentDir) : checkDir,
+                                      std::cout);
+        } catch (const crumple::ContentFolderError& e) {
+            std::cerr << "crumple: " << e.what() << '\n';
+            return 2;
+        }
+    }
 
     // A headless run without a script has nobody to answer the consent question.
     options.unattended = options.headless && options.script.empty();
@@ -70,20 +85,36 @@ int main(int argc, char** argv) {
     try {
         game = std::make_unique<crumple::GameBoot>(options);  // a malformed script fails before the game starts
     } catch (const crumple::ScriptError& e) {
-        std::cerr << "crumple: " << options.script << ": " << e.what() << '\n';
+        // A file that cannot be read is named by the message; a malformed line needs the file.
+        std::cerr << "crumple: " << (e.line() > 0 ? options.script + ": " : "") << e.what() << '\n';
+        return 2;
+    } catch (const crumple::ContentFolderError& e) {
+        std::cerr << "crumple: " << e.what() << '\n';
         return 2;
     }
-    try {
-        game->Start();
-        int code = game->Run();
-        std::string error;
-        if (!screenshot.empty() && !crumple::ScreenCapture::CaptureToFile(screenshot, &error)) {
-            std::cerr << "crumple: --screenshot " << screenshot << ": " << error << '\n';
-            return 1;
-        }
-        return code;
-    } catch (const std::exception& e) {
-        std::cerr << "crumple: " << e.what() << '\n';
+    game->Start();
+    int code = game->Run();
+    std::string error;
+    if (!screenshot.empty() && !crumple::ScreenCapture::CaptureToFile(screenshot, &error)) {
+        std::cerr << "crumple: --screenshot " << screenshot << ": " << error << '\n';
         return 1;
     }
+    return code;
 }
+
+}  // namespace
+
+// Every failure ends here with a message and an exit code, never as an uncaught exception.
+int main(int argc, char** argv) {
+    try {
+        return Play(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "crumple: out of memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << "crumple: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "crumple: stopped by an unexpected error\n";
+    }
+    return 1;
+}
+

@@ -8,5 +8,8 @@ namespace crumple {
 
 // Stores the text under the backup key of `key` and returns that key.
 std::string KeepUnreadableText(std::string_view key, std::string_view text);
+// Copies what is stored under `key`, whatever its type, bytes as they are, to its backup key
+// and returns that key.
+std::string KeepStoredValue(std::string_view key);
 
 }  // namespace crumple

@@ -19,11 +19,12 @@
 namespace crumple {
 namespace {
 
-// Keeps the record text that does not read, so that starting afresh destroys nothing.
+// Keeps the stored value that does not read (of whatever type, bytes as they are), so that
+// starting afresh destroys nothing.
 void KeepUnreadableRecord(const std::string& message) {
-    std::string backup = KeepUnreadableText(GameData::path, PrefsStore::GetString(GameData::path));
+    std::string backup = KeepStoredValue(GameData::path);
     Log::Error("[GameData].LoadComplete: the saved record \"" + std::string(GameData::path) +
-               "\" cannot be read (" + message + "); its stored text is kept under \"" + backup +
+               "\" cannot be read (" + message + "); its stored value is kept under \"" + backup +
                "\" and a new record starts");
 }
 
@@ -80,6 +81,8 @@ void GameData::SaveComplete(SaveUtility::Result result, const std::string& messa
         Log::Error("[GameData].SaveComplete(SaveResult.Error)" + (message.empty() ? "" : " " + message));
         return;
     }
+    // What has been stored for good, in the main store file: the fault tests read this line.
+    Log::Info("[GameData] record stored, money " + std::to_string(savedValues.Money));
     if (_saveToCloud) OpenSave(true);
 }
 

@@ -64,8 +64,10 @@ SaveUtility::Decoded SaveUtility::FromStoredText(std::string_view text) {
 
 void SaveUtility::Save(const SavedValues& record, std::string_view key, const SaveCallback& callback,
                        bool /*scrambled*/) {
-    PrefsStore::SetString(key, ToStoredText(record));
-    if (callback) callback(Result::Success, {});
+    bool stored = PrefsStore::SetString(key, ToStoredText(record));
+    if (!callback) return;
+    if (stored) callback(Result::Success, {});
+    else callback(Result::Error, std::string(key) + ": the store did not take the record (the log says why)");
 }
 
 void SaveUtility::Load(std::string_view key, const LoadCallback& callback, bool /*scrambled*/) {
@@ -74,7 +76,12 @@ void SaveUtility::Load(std::string_view key, const LoadCallback& callback, bool 
         if (callback) callback(SavedValues(), Result::Success, "File Was Created");
         return;
     }
-    Decoded decoded = FromStoredText(PrefsStore::GetString(key));
+    std::optional<PrefsType> type = PrefsStore::TypeOf(key);
+    Decoded decoded = type == PrefsType::String
+                          ? FromStoredText(PrefsStore::GetString(key))
+                          : Decoded{std::nullopt, Result::Error,
+                                    std::string("the stored value is of type ") + ToString(*type) +
+                                        ", not the string a record is kept as"};
     if (!decoded.record) {
         std::string message = std::string(key) + ": " + decoded.message;
         Log::Error("[SaveUtility].Load: " + message);

@@ -35,6 +35,8 @@ public:
 
     // PNG file; false with the reason in `error` when it cannot be written.
     bool WritePng(const std::string& path, std::string* error = nullptr) const;
+    // The same PNG in memory, for writers that open the file themselves.
+    std::vector<std::uint8_t> PngBytes() const;
 
 private:
     int width_;

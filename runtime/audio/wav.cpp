@@ -1,9 +1,9 @@
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "platform/assets.h"
 #include "runtime/audio/clip.h"
+#include "runtime/core/file_read.h"
 
 namespace crumple {
 namespace {
@@ -36,12 +36,14 @@ bool ReadSamples(const unsigned char* data, std::size_t size, const Format& f, s
 }  // namespace
 
 std::optional<AudioClip> LoadWav(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open";
+    std::string text;
+    try {
+        text = ReadFileUpTo(path, Assets::kMaxDataFileBytes);  // the data files' limit
+    } catch (const FileReadError& e) {
+        error = e.reason();
         return std::nullopt;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes(text.begin(), text.end());
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         error = "not a RIFF/WAVE file";
         return std::nullopt;

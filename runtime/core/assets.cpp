@@ -1,13 +1,15 @@
 #include "platform/assets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/game_object.h"
 #include "platform/log.h"
+#include "runtime/core/file_read.h"
 
 namespace crumple {
 
@@ -48,6 +50,27 @@ const Json& Field(const Record& r, std::string_view field) {
     return *it;
 }
 
+// A JSON number as the field's C++ type, refused when the type cannot hold it: a 32-bit
+// integer read from 4294967297, or a float from 1e308, would be a different value.
+template <typename T>
+T Number(const Record& r, std::string_view field, const Json& value) {
+    if constexpr (std::is_integral_v<T>) {
+        constexpr auto low = std::numeric_limits<T>::min(), high = std::numeric_limits<T>::max();
+        bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                                               : value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
+        if (!fits) {
+            Fail(r, field, "expected an integer from " + std::to_string(low) + " to " + std::to_string(high) +
+                               ", found " + value.dump());
+        }
+    } else {
+        double v = value.get<double>();
+        if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+            Fail(r, field, "expected a number from -3.4e38 to 3.4e38, found " + value.dump());
+        }
+    }
+    return value.get<T>();
+}
+
 template <typename T>
 T As(const Record& r, std::string_view field, const Json& value, const char* expected) {
     bool ok = false;
@@ -56,7 +79,8 @@ T As(const Record& r, std::string_view field, const Json& value, const char* exp
     else if constexpr (std::is_integral_v<T>) ok = value.is_number_integer();
     else ok = value.is_number();
     if (!ok) Fail(r, field, std::string("expected ") + expected + ", found " + value.type_name());
-    return value.get<T>();
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) return Number<T>(r, field, value);
+    else return value.get<T>();
 }
 
 std::string RecordLabel(const Json& node) {
@@ -130,6 +154,9 @@ Vector3 Record::Vec3(std::string_view field) const {
 Color Record::Colour(std::string_view field) const {
     auto v = Floats(field);
     if (v.size() != 3 && v.size() != 4) Fail(*this, field, "expected [r, g, b] or [r, g, b, a]");
+    for (float c : v) {
+        if (!(c >= 0 && c <= 1)) Fail(*this, field, "each part must be from 0 to 1, found " + std::to_string(c));
+    }
     return {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f};
 }
 
@@ -191,12 +218,18 @@ GameObject* Assets::Instantiate(std::string_view path, Vector3 position, Quatern
     return go;
 }
 
+std::string Assets::ReadDataFile(const std::string& file) {
+    try {
+        return ReadFileUpTo(file, kMaxDataFileBytes);
+    } catch (const FileReadError& e) {
+        throw AssetError(e.what());
+    }
+}
+
 std::vector<Record> Assets::ReadRecordFile(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw AssetError(file + ": cannot be read");
     auto doc = std::make_shared<Json>();
     try {
-        *doc = Json::parse(in);
+        *doc = Json::parse(ReadDataFile(file));
     } catch (const Json::parse_error& e) {
         throw AssetError(file + ": not valid JSON (" + e.what() + ")");
     }

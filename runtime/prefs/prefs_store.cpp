@@ -7,12 +7,14 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/time_format.h"
+#include "runtime/prefs/wal_header.h"
 
 namespace crumple {
 namespace {
 
-// Stored type tags; a read with the wrong type gives the caller's default.
-enum class ValueType { Int = 0, Float = 1, String = 2 };
+// How long a write waits for another connection to the file before it gives up. The data
+// folder lock keeps other games out; this covers tools that open the file for a moment.
+constexpr int kBusyTimeoutMs = 5000;
 
 struct Store {
     sqlite3* db = nullptr;
@@ -38,38 +40,65 @@ bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Opens the file and checks that it really is our database; false leaves no handle open.
-bool TryOpen(Store& s, const std::string& path, std::string& why) {
-    int rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
-    bool ok = rc == SQLITE_OK;
-    // WAL with full sync: a write is on disk before the call returns, and a crash
-    // never leaves a half-written value.
-    ok = ok && Exec(s.db, "PRAGMA journal_mode=WAL;") && Exec(s.db, "PRAGMA synchronous=FULL;");
-    ok = ok && Exec(s.db,
-                    "CREATE TABLE IF NOT EXISTS prefs ("
-                    " key TEXT PRIMARY KEY NOT NULL,"
-                    " type INTEGER NOT NULL,"
-                    " value) WITHOUT ROWID;");
-    ok = ok && Exec(s.db, "SELECT count(*) FROM prefs;");
-    ok = ok && sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?,?,?)",
-                                  -1, &s.put, nullptr) == SQLITE_OK;
-    ok = ok && sqlite3_prepare_v2(s.db, "SELECT type, value FROM prefs WHERE key = ?", -1, &s.get,
-                                  nullptr) == SQLITE_OK;
-    if (!ok) {
+enum class OpenFailure { None, Damaged, Busy, Other };
+
+// Only a file that is not a database, or one whose pages do not check out, is damaged;
+// "locked", "busy", "read-only" or "cannot open" say nothing about the file's content.
+OpenFailure Classify(int code) {
+    switch (code & 0xff) {
+        case SQLITE_OK: return OpenFailure::None;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return OpenFailure::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return OpenFailure::Busy;
+        default: return OpenFailure::Other;
+    }
+}
+
+// Runs one statement; the result code of the first step that failed.
+int Run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Opens the file and checks that it really is our database; a failure leaves no handle open.
+OpenFailure TryOpen(Store& s, const std::string& path, std::string& why) {
+    int rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(s.db, kBusyTimeoutMs);
+    // WAL with full sync, and every write checkpointed into the main file before it returns:
+    // a crash never leaves a half-written value, and a damaged journal holds nothing committed.
+    for (const char* sql : {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=FULL;",
+                            "CREATE TABLE IF NOT EXISTS prefs ("
+                            " key TEXT PRIMARY KEY NOT NULL,"
+                            " type INTEGER NOT NULL,"
+                            " value) WITHOUT ROWID;",
+                            "SELECT count(*) FROM prefs;"}) {
+        if (rc == SQLITE_OK) rc = Run(s.db, sql);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?,?,?)", -1, &s.put,
+                                nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v2(s.db, "SELECT type, value FROM prefs WHERE key = ?", -1, &s.get, nullptr);
+    }
+    if (rc != SQLITE_OK) {
         why = s.db ? sqlite3_errmsg(s.db) : "cannot allocate a database handle";
         Finalize(s);
     }
-    return ok;
+    return Classify(rc);
+}
+
+// A name beside `path` with the given tag that is not taken yet.
+std::string FreeName(const std::string& path, const std::string& tag) {
+    namespace fs = std::filesystem;
+    std::string base = path + tag + FormatUtc(std::chrono::system_clock::now(), "%Y%m%dT%H%M%SZ");
+    std::string target = base;
+    for (int n = 1; fs::exists(target); ++n) target = base + "-" + std::to_string(n);
+    return target;
 }
 
 // Moves the unusable file (and its WAL companions) aside under a name that is not taken.
 std::string MoveAside(const std::string& path) {
     namespace fs = std::filesystem;
-    std::string stamp = FormatUtc(std::chrono::system_clock::now(), "%Y%m%dT%H%M%SZ");
-    std::string base = path + ".corrupt-" + stamp;
-    std::string target = base;
-    for (int n = 1; fs::exists(target); ++n) target = base + "-" + std::to_string(n);
+    std::string target = FreeName(path, ".corrupt-");
     fs::rename(path, target);
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code ec;
@@ -78,26 +107,48 @@ std::string MoveAside(const std::string& path) {
     return target;
 }
 
+// A journal whose header does not check out cannot be applied: SQLite would drop it and the
+// commits in it without a word. It is kept aside for whoever can still read it, and the
+// shared-memory index built from it goes (it is only a cache of the journal).
+void KeepDamagedJournalAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string wal = path + "-wal";
+    if (CheckWalHeader(wal) != WalState::Damaged) return;
+    std::string target = FreeName(wal, ".damaged-");
+    fs::rename(wal, target);
+    std::error_code ec;
+    fs::remove(path + "-shm", ec);
+    Log::Error("PrefsStore: the write-ahead journal " + wal + " is damaged and cannot be applied; kept it as " +
+               target + " (the store goes on from its main file)");
+}
+
+// Writes what the journal holds into the main file and empties the journal.
+void Checkpoint(Store& s) {
+    int rc = sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) Log::Warning(std::string("PrefsStore: cannot checkpoint the journal: ") + sqlite3_errmsg(s.db));
+}
+
 Store& Require() {
     Store& s = TheStore();
     if (!s.db) throw std::logic_error("PrefsStore used before PrefsStore::Open");
     return s;
 }
 
-void Put(std::string_view key, ValueType type, auto bindValue) {
+bool Put(std::string_view key, PrefsType type, auto bindValue) {
     Store& s = Require();
     sqlite3_reset(s.put);
     sqlite3_bind_text(s.put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(s.put, 2, static_cast<int>(type));
     bindValue(s.put, 3);
-    if (sqlite3_step(s.put) != SQLITE_DONE) {
-        Log::Error("PrefsStore: cannot write \"" + std::string(key) + "\": " + sqlite3_errmsg(s.db));
-    }
+    bool written = sqlite3_step(s.put) == SQLITE_DONE;
+    if (!written) Log::Error("PrefsStore: cannot write \"" + std::string(key) + "\": " + sqlite3_errmsg(s.db));
     sqlite3_reset(s.put);
+    if (written) Checkpoint(s);
+    return written;
 }
 
 // Calls read(stmt, column) when the key holds a value of the type; returns whether it did.
-bool Get(std::string_view key, ValueType type, auto read) {
+bool Get(std::string_view key, PrefsType type, auto read) {
     Store& s = Require();
     sqlite3_reset(s.get);
     sqlite3_bind_text(s.get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -115,17 +166,22 @@ bool Get(std::string_view key, ValueType type, auto read) {
 std::optional<std::string> PrefsStore::Open(const std::string& path) {
     Store& s = TheStore();
     Close();
+    KeepDamagedJournalAside(path);
     std::optional<std::string> movedTo;
     std::string why;
-    if (!TryOpen(s, path, why)) {
+    OpenFailure failure = TryOpen(s, path, why);
+    if (failure == OpenFailure::Damaged) {
         movedTo = MoveAside(path);
-        Log::Error("PrefsStore: " + path + " is not a usable store (" + why +
-                   "); kept it as " + *movedTo + " and started a fresh store");
-        if (!TryOpen(s, path, why)) {
-            throw std::runtime_error("PrefsStore: cannot create " + path + ": " + why);
-        }
+        Log::Error("PrefsStore: " + path + " is not a usable store (" + why + "); kept it as " + *movedTo +
+                   " and started a fresh store");
+        failure = TryOpen(s, path, why);
     }
+    if (failure == OpenFailure::Busy) {
+        throw StoreError("the store " + path + " is in use by another program (" + why + ")");
+    }
+    if (failure != OpenFailure::None) throw StoreError("cannot open the store " + path + ": " + why);
     s.path = path;
+    Checkpoint(s);  // a journal left by a crash goes into the main file now
     return movedTo;
 }
 
@@ -138,38 +194,38 @@ void PrefsStore::Close() {
 bool PrefsStore::IsOpen() { return TheStore().db != nullptr; }
 const std::string& PrefsStore::Path() { return TheStore().path; }
 
-void PrefsStore::SetInt(std::string_view key, std::int32_t value) {
-    Put(key, ValueType::Int, [&](sqlite3_stmt* st, int col) { sqlite3_bind_int(st, col, value); });
+bool PrefsStore::SetInt(std::string_view key, std::int32_t value) {
+    return Put(key, PrefsType::Int, [&](sqlite3_stmt* st, int col) { sqlite3_bind_int(st, col, value); });
 }
 
 std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) {
     std::int32_t out = defaultValue;
-    Get(key, ValueType::Int, [&](sqlite3_stmt* st, int col) { out = sqlite3_column_int(st, col); });
+    Get(key, PrefsType::Int, [&](sqlite3_stmt* st, int col) { out = sqlite3_column_int(st, col); });
     return out;
 }
 
-void PrefsStore::SetFloat(std::string_view key, float value) {
-    Put(key, ValueType::Float,
+bool PrefsStore::SetFloat(std::string_view key, float value) {
+    return Put(key, PrefsType::Float,
         [&](sqlite3_stmt* st, int col) { sqlite3_bind_double(st, col, static_cast<double>(value)); });
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) {
     float out = defaultValue;
-    Get(key, ValueType::Float, [&](sqlite3_stmt* st, int col) {
+    Get(key, PrefsType::Float, [&](sqlite3_stmt* st, int col) {
         out = static_cast<float>(sqlite3_column_double(st, col));
     });
     return out;
 }
 
-void PrefsStore::SetString(std::string_view key, std::string_view value) {
-    Put(key, ValueType::String, [&](sqlite3_stmt* st, int col) {
+bool PrefsStore::SetString(std::string_view key, std::string_view value) {
+    return Put(key, PrefsType::String, [&](sqlite3_stmt* st, int col) {
         sqlite3_bind_text(st, col, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     });
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
     std::string out(defaultValue);
-    Get(key, ValueType::String, [&](sqlite3_stmt* st, int col) {
+    Get(key, PrefsType::String, [&](sqlite3_stmt* st, int col) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
         out.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(st, col)));
     });
@@ -190,11 +246,38 @@ void PrefsStore::DeleteKey(std::string_view key) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?", -1, &st, nullptr);
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(st);
+    bool deleted = sqlite3_step(st) == SQLITE_DONE;
     sqlite3_finalize(st);
+    if (deleted) Checkpoint(s);
 }
 
-void PrefsStore::DeleteAll() { Exec(Require().db, "DELETE FROM prefs;"); }
+std::optional<PrefsType> PrefsStore::TypeOf(std::string_view key) {
+    Store& s = Require();
+    sqlite3_reset(s.get);
+    sqlite3_bind_text(s.get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    std::optional<PrefsType> type;
+    if (sqlite3_step(s.get) == SQLITE_ROW) type = static_cast<PrefsType>(sqlite3_column_int(s.get, 0));
+    sqlite3_reset(s.get);
+    return type;
+}
+
+bool PrefsStore::CopyValue(std::string_view from, std::string_view to) {
+    Store& s = Require();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs(key, type, value) SELECT ?, type, value FROM prefs WHERE key = ?",
+                       -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, to.data(), static_cast<int>(to.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, from.data(), static_cast<int>(from.size()), SQLITE_TRANSIENT);
+    bool copied = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(s.db) > 0;
+    sqlite3_finalize(st);
+    if (copied) Checkpoint(s);
+    return copied;
+}
+
+void PrefsStore::DeleteAll() {
+    Store& s = Require();
+    if (Exec(s.db, "DELETE FROM prefs;")) Checkpoint(s);
+}
 
 std::vector<std::string> PrefsStore::Keys() {
     Store& s = Require();
@@ -206,6 +289,15 @@ std::vector<std::string> PrefsStore::Keys() {
     }
     sqlite3_finalize(st);
     return keys;
+}
+
+const char* ToString(PrefsType type) {
+    switch (type) {
+        case PrefsType::Int: return "int";
+        case PrefsType::Float: return "float";
+        case PrefsType::String: return "string";
+    }
+    return "unknown";
 }
 
 }  // namespace crumple

@@ -49,4 +49,15 @@ bool Texture::WritePng(const std::string& path, std::string* error) const {
     return false;
 }
 
+std::vector<std::uint8_t> Texture::PngBytes() const {
+    std::vector<std::uint8_t> out;
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::uint8_t*>(data);
+        static_cast<std::vector<std::uint8_t>*>(context)->insert(
+            static_cast<std::vector<std::uint8_t>*>(context)->end(), bytes, bytes + size);
+    };
+    stbi_write_png_to_func(append, &out, width_, height_, 4, pixels_.data(), width_ * 4);
+    return out;
+}
+
 }  // namespace crumple

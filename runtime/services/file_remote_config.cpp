@@ -1,15 +1,49 @@
 #include "runtime/services/file_remote_config.h"
 
+#include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 
 namespace crumple {
 
 using Json = nlohmann::json;
+
+namespace {
+
+std::optional<bool> AsBool(const Json& j) {
+    if (j.is_boolean()) return j.get<bool>();
+    return std::nullopt;
+}
+
+// Whole numbers only, and only those a 64-bit integer holds: 1e308 or 2.5 is not a count.
+std::optional<std::int64_t> AsLong(const Json& j) {
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return std::nullopt;
+        }
+        return j.get<std::int64_t>();
+    }
+    if (j.is_number_integer()) return j.get<std::int64_t>();
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        constexpr double kLimit = 0x1p63;
+        if (std::isfinite(d) && d == std::trunc(d) && d >= -kLimit && d < kLimit) return static_cast<std::int64_t>(d);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> AsDouble(const Json& j) {
+    if (j.is_number()) return j.get<double>();
+    return std::nullopt;
+}
+
+}  // namespace
 
 const char* ToString(LastFetchStatus status) {
     switch (status) {
@@ -28,14 +62,12 @@ FileRemoteConfig::FileRemoteConfig(Options options) : options_(std::move(options
 }
 
 bool FileRemoteConfig::ReadFile(const std::string& file, Values& into, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file + ": cannot be read";
-        return false;
-    }
     Json doc;
     try {
-        doc = Json::parse(in);
+        doc = Json::parse(Assets::ReadDataFile(file));
+    } catch (const AssetError& e) {
+        error = e.what();
+        return false;
     } catch (const Json::parse_error& e) {
         error = file + ": not valid JSON (" + e.what() + ")";
         return false;
@@ -92,44 +124,30 @@ const std::string* FileRemoteConfig::Find(std::string_view key) const {
     return nullptr;
 }
 
-bool FileRemoteConfig::GetBool(std::string_view key) const {
-    const std::string* v = Find(key);
-    if (!v) return false;
-    Json j = Json::parse(*v);
-    if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number()) return j.get<double>() != 0;
-    return j.is_string() && (j.get<std::string>() == "true" || j.get<std::string>() == "1");
+template <typename T, typename Convert>
+T FileRemoteConfig::Typed(std::string_view key, Convert convert, const char* rule) const {
+    auto fromDefaults = [&]() -> T {
+        auto it = defaults_.find(key);
+        auto value = it == defaults_.end() ? std::nullopt : convert(Json::parse(it->second));
+        return value ? *value : T{};
+    };
+    auto it = active_.find(key);
+    if (it == active_.end()) return fromDefaults();
+    if (auto value = convert(Json::parse(it->second))) return *value;
+    // A fetched value the game cannot use as it is: the default stays, and the log says why.
+    Log::Warning("remote settings: " + options_.overridesFile + ": key \"" + std::string(key) + "\": " +
+                 it->second.substr(0, 40) + " is not " + rule + "; the default is kept");
+    return fromDefaults();
 }
 
+bool FileRemoteConfig::GetBool(std::string_view key) const { return Typed<bool>(key, AsBool, "true or false"); }
+
 std::int64_t FileRemoteConfig::GetLong(std::string_view key) const {
-    const std::string* v = Find(key);
-    if (!v) return 0;
-    Json j = Json::parse(*v);
-    if (j.is_number()) return static_cast<std::int64_t>(j.get<double>());
-    if (j.is_boolean()) return j.get<bool>() ? 1 : 0;
-    if (j.is_string()) {
-        try {
-            return std::stoll(j.get<std::string>());
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    return 0;
+    return Typed<std::int64_t>(key, AsLong, "a whole number within 64 bits");
 }
 
 double FileRemoteConfig::GetDouble(std::string_view key) const {
-    const std::string* v = Find(key);
-    if (!v) return 0;
-    Json j = Json::parse(*v);
-    if (j.is_number()) return j.get<double>();
-    if (j.is_string()) {
-        try {
-            return std::stod(j.get<std::string>());
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    return 0;
+    return Typed<double>(key, AsDouble, "a number");
 }
 
 std::string FileRemoteConfig::GetString(std::string_view key) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Remote settings from files: defaults from data/remote_config.json, and what a fetch finds
-// in the overrides file of the data folder. A test can make fetches fail, or never answer,
+// in the overrides file of the data folder. A fetched value of the wrong kind (text or 1e308
+// where a whole number is read) is ignored with a log line, and the default is kept. A test can make fetches fail, or never answer,
 // and give them latency.
 #include <map>
 #include <string>
@@ -35,6 +36,10 @@ private:
     using Values = std::map<std::string, std::string, std::less<>>;  // values kept as JSON text
     static bool ReadFile(const std::string& file, Values& into, std::string& error);
     const std::string* Find(std::string_view key) const;
+    // The fetched value of `key` when `convert` takes it, else (logged) the default's; 0,
+    // false or "" when neither has the key.
+    template <typename T, typename Convert>
+    T Typed(std::string_view key, Convert convert, const char* rule) const;
 
     Options options_;
     Values defaults_;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 
@@ -22,15 +22,18 @@ JsonLocalization::JsonLocalization(std::string folder) : folder_(std::move(folde
 
 bool JsonLocalization::Load(const std::string& code, Table& into) const {
     std::string file = (std::filesystem::path(folder_) / (code + ".json")).string();
-    std::ifstream in(file);
-    if (!in) return false;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return false;
     try {
-        nlohmann::json doc = nlohmann::json::parse(in);
+        nlohmann::json doc = nlohmann::json::parse(Assets::ReadDataFile(file));
         if (!doc.is_object()) throw std::runtime_error("expected an object of word id: text");
         for (auto& [id, text] : doc.items()) {
             if (!text.is_string()) throw std::runtime_error("word id \"" + id + "\": expected a text");
             into[id] = text.get<std::string>();
         }
+    } catch (const AssetError& e) {  // names the file itself
+        Log::Error(std::string("localization: ") + e.what());
+        return false;
     } catch (const std::exception& e) {
         Log::Error("localization: " + file + ": " + e.what());
         return false;

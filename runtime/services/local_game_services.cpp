@@ -14,9 +14,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/prefs.h"
+#include "runtime/core/file_read.h"
 
 namespace crumple {
 
@@ -71,10 +73,14 @@ std::int64_t NowMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+// With the data files' limit: a saved game is a small record, and anything far bigger is not one.
+std::optional<std::string> ReadWholeFile(const std::string& file, std::string& error) {
+    try {
+        return ReadFileUpTo(file, Assets::kMaxDataFileBytes);
+    } catch (const FileReadError& e) {
+        error = e.reason();  // the callers name the file
+        return std::nullopt;
+    }
 }
 
 // Takes "<field> <value>\n" off the front of the text.
@@ -127,11 +133,8 @@ std::optional<StoredGame> ParseStored(std::string_view text, std::string& error)
 
 std::optional<StoredGame> ReadStored(const std::string& file, std::string& error) {
     if (!fs::exists(file)) return StoredGame{};
-    std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
+    std::optional<std::string> text = ReadWholeFile(file, error);
+    if (!text) return std::nullopt;
     return ParseStored(*text, error);
 }
 
@@ -196,7 +199,9 @@ SavedGameMetadata MetadataOf(std::string_view name, const StoredGame& game, Conf
 
 std::vector<std::string> ReadAchievements(const std::string& file) {
     std::vector<std::string> ids;
-    std::ifstream in(file);
+    std::string error;
+    std::istringstream in(fs::exists(file) ? ReadWholeFile(file, error).value_or("") : "");
+    if (!error.empty()) Log::Error("game services: " + file + ": " + error + "; no achievements read from it");
     for (std::string line; std::getline(in, line);) {
         if (IsPlainName(line)) ids.push_back(line);
     }

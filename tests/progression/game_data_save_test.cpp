@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
@@ -133,6 +134,43 @@ TEST_F(GameDataSave, AnEmptyStoredRecordIsKeptAsideToo) {
     ASSERT_TRUE(InitAndSettle());
     ASSERT_EQ(BackupKeys().size(), 1u);
     EXPECT_TRUE(SaveUtility::FromStoredText(PrefsStore::GetString(GameData::path)).record);
+}
+
+TEST_F(GameDataSave, AValueOfAnotherTypeIsKeptAsideAsItIs) {
+    // A readable record stored under the int or float tag is still somebody's record: its
+    // backup holds the same tag and bytes, and the log names the type it was found with.
+    std::string recordText = SaveUtility::ToStoredText(PlayedRecord());
+    struct Case {
+        const char* type;
+        std::function<void(std::string_view)> store;
+        std::function<void(std::string_view)> expectKept;
+    };
+    const Case cases[] = {
+        {"int", [](std::string_view key) { PrefsStore::SetInt(key, 16567); },
+         [](std::string_view key) { EXPECT_EQ(PrefsStore::GetInt(key), 16567); }},
+        {"float", [](std::string_view key) { PrefsStore::SetFloat(key, 165.67f); },
+         [](std::string_view key) { EXPECT_EQ(PrefsStore::GetFloat(key), 165.67f); }},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& key : BackupKeys()) PrefsStore::DeleteKey(key);
+        Log::ClearCapture();
+        c.store(GameData::path);
+        RestartProfile();
+        ASSERT_TRUE(InitAndSettle()) << c.type;
+        std::vector<std::string> backups = BackupKeys();
+        ASSERT_EQ(backups.size(), 1u) << c.type;
+        ASSERT_TRUE(PrefsStore::TypeOf(backups[0]).has_value()) << c.type;
+        EXPECT_EQ(ToString(*PrefsStore::TypeOf(backups[0])), std::string(c.type));
+        c.expectKept(backups[0]);
+        EXPECT_TRUE(Logged(std::string("the stored value is of type ") + c.type)) << c.type;
+        EXPECT_TRUE(Logged("kept under \"" + backups[0] + "\"")) << c.type;
+        EXPECT_TRUE(SaveUtility::FromStoredText(PrefsStore::GetString(GameData::path)).record) << c.type;
+    }
+    // A record under the right tag still loads.
+    PrefsStore::SetString(GameData::path, recordText);
+    RestartProfile();
+    ASSERT_TRUE(InitAndSettle());
+    EXPECT_EQ(GameData::Instance->savedValues, PlayedRecord());
 }
 
 TEST_F(GameDataSave, TwoBadStartsInOneSecondKeepBothTexts) {
