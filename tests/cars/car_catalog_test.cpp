@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -85,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenCarFile,
                                            BrokenCar{"name", "\"L08\"", "where the game's list has \"L06\""},
                                            BrokenCar{"name", "\"Tractor\"", "not one of the game's cars"},
                                            BrokenCar{"size", "[1.6, 1.4]", "expected [x, y, z]"},
-                                           BrokenCar{"driveWheels", "\"middle\"", "not front, rear or all"}));
+                                           BrokenCar{"driveWheels", "\"middle\"", "not front, rear or all"},
+                                           // Numbers the field's type cannot hold are not wrapped or rounded.
+                                           BrokenCar{"levelRequired", "4294967297", "from -2147483648 to 2147483647, found 4294967297"},
+                                           BrokenCar{"price", "1e308", "expected a number from -3.4e38 to 3.4e38, found 1e+308"}));
 
 TEST_F(CarCatalogTest, PaintsCoverEveryIdOnce) {
     std::vector<PaintData> paints = PaintData::LoadAll();
@@ -97,6 +101,38 @@ TEST_F(CarCatalogTest, PaintsCoverEveryIdOnce) {
     EXPECT_EQ(*ids.rbegin(), K::TotalPaintColorsCount - 1);
     EXPECT_EQ(PaintData::GetPaintColorById(24), paints[24].color);
     EXPECT_FALSE(PaintData::GetPaintColorById(36).has_value());
+}
+
+// Paint sets that break what the garage and the cars rely on.
+TEST_F(CarCatalogTest, BrokenPaintSetsAreRefused) {
+    const std::string good = R"({"id": 0, "color": [1, 0, 0], "price": 100})";
+    struct Case {
+        std::string records;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "needs at least one paint"},
+        {R"({"id": 1, "color": [1, 0, 0]})", "no paint has id 0"},
+        {good + "," + good, "record 1 (0): field \"id\": 0 is taken by an earlier paint"},
+        {good + R"(, {"id": 1, "color": [1, 0, 0], "price": -1})", "record 1 (1): field \"price\": -1 is outside 0 to 100000000"},
+        {good + R"(, {"id": 1, "color": [1, 2, 0]})", "record 1 (1): field \"color\": each part must be from 0 to 1, found 2"},
+        {good + R"(, {"id": -3, "color": [1, 0, 0]})", "field \"id\": -3 is below 0"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directories(dir.path() / "TuningData");
+        std::ofstream(dir.file("TuningData/PaintData.json")) << "[" << c.records << "]";
+        Assets::Clear();
+        Assets::SetDataRoot(dir.path().string());
+        try {
+            PaintData::LoadAll();
+            ADD_FAILURE() << "accepted: " << c.records;
+        } catch (const AssetError& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find("PaintData.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.why), std::string::npos) << message;
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -54,6 +56,57 @@ TEST_F(AssetsTest, ErrorsNameTheFileTheRecordAndTheField) {
     EXPECT_NE(ErrorOf([](const Record& r) { r.Int("speed"); }).find("field \"speed\": missing"), std::string::npos);
     EXPECT_NE(ErrorOf([](const Record& r) { r.Strings("bots"); }).find("bots[1]"), std::string::npos);
     EXPECT_NE(ErrorOf([](const Record& r) { r.Int("price", 3); }).find("expected an integer"), std::string::npos);
+}
+
+TEST_F(AssetsTest, NumbersTheirTypeCannotHoldAreRefused) {
+    // Read as they are these would be other values: 4294967297 as 1, 1e308 as infinity.
+    Write("Things.json", R"([{"big": 4294967297, "low": -2147483649, "huge": 1e308, "tiny": -3.5e38,
+                             "max": 2147483647, "float": 3.4e38, "bright": [1.5, 0, 0], "dark": [0, -0.1, 0, 1],
+                             "grey": [0.5, 0.5, 0.5, 0]}])");
+    struct Case {
+        std::function<void(const Record&)> read;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](const Record& r) { r.Int("big"); },
+         "field \"big\": expected an integer from -2147483648 to 2147483647, found 4294967297"},
+        {[](const Record& r) { r.Int("low"); }, "found -2147483649"},
+        {[](const Record& r) { r.Float("huge"); }, "field \"huge\": expected a number from -3.4e38 to 3.4e38, found 1e+308"},
+        {[](const Record& r) { r.Float("tiny"); }, "found -3.5e+38"},
+        {[](const Record& r) { r.Colour("bright"); }, "field \"bright\": each part must be from 0 to 1, found 1.5"},
+        {[](const Record& r) { r.Colour("dark"); }, "each part must be from 0 to 1, found -0.1"},
+    };
+    for (const Case& c : cases) {
+        std::string error = ErrorOf(c.read);
+        EXPECT_NE(error.find("Things.json, record 0"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    const Record& r = Assets::LoadAll("Things").front();
+    EXPECT_EQ(r.Int("max"), 2147483647);
+    EXPECT_EQ(r.Float("float"), 3.4e38f);
+    EXPECT_EQ(r.Colour("grey"), Color(0.5f, 0.5f, 0.5f, 0));
+}
+
+TEST_F(AssetsTest, DataFilesAreReadWithinALimit) {
+    std::filesystem::create_directory(dir.file("Folder.json"));
+    std::filesystem::create_symlink("/dev/zero", dir.file("Endless.json"));
+    struct Case {
+        const char* path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Folder", dir.file("Folder.json") + ": is a folder, not a file"},
+        {"Endless", dir.file("Endless.json") + ": larger than the limit of 16 MiB"},
+        {"Missing", dir.file("Missing.json") + ": cannot be read (No such file or directory)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Assets::LoadAll(c.path);
+            ADD_FAILURE() << c.path << " loaded";
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(AssetsTest, MalformedFilesAreRefusedWithTheirName) {

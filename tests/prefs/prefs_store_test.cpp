@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/base64.h"
 #include "platform/log.h"
@@ -65,6 +69,152 @@ TEST(PrefsStore, ACorruptFileIsKeptAsideAndAFreshStoreStarts) {
     EXPECT_EQ(PrefsStore::GetInt("fresh"), 1);
     PrefsStore::Close();
     Log::SetCapture(false);
+}
+
+namespace fs = std::filesystem;
+
+// The store's files as a process killed at this moment would leave them.
+void CopyStoreFiles(const std::string& from, const std::string& to) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(from + suffix)) fs::copy_file(from + suffix, to + suffix, fs::copy_options::overwrite_existing);
+    }
+}
+
+std::vector<std::string> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().string());
+    }
+    return names;
+}
+
+std::string Contents(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(PrefsStore, AWriteThatReturnedIsInTheMainFile) {
+    test::TempDir dir;
+    std::string live = dir.file("prefs.db"), killed = dir.file("killed.db");
+    PrefsStore::Open(live);
+    PrefsStore::SetFloat("Money", 59.17f);
+    PrefsStore::SetFloat("Money", 165.67f);
+    // The main file alone holds it: the journal can be lost or damaged without losing it.
+    fs::copy_file(live, killed);
+    PrefsStore::Close();
+    PrefsStore::Open(killed);
+    EXPECT_EQ(PrefsStore::GetFloat("Money"), 165.67f);
+    PrefsStore::Close();
+}
+
+TEST(PrefsStore, AJournalThatCannotBeAppliedIsKeptAsideAndLogged) {
+    test::TempDir dir;
+    std::string live = dir.file("prefs.db"), killed = dir.file("killed.db");
+    PrefsStore::Open(live);
+    PrefsStore::SetFloat("Money", 165.67f);
+    CopyStoreFiles(live, killed);
+    PrefsStore::Close();
+    // Its header overwritten, whatever the journal held cannot be applied.
+    {
+        std::ofstream wal(killed + "-wal", std::ios::binary);
+        wal << std::string(32, 'x') << "commits that were never checkpointed";
+    }
+    std::string damaged = Contents(killed + "-wal");
+    Log::SetCapture(true);
+    Log::ClearCapture();
+    PrefsStore::Open(killed);
+    EXPECT_EQ(PrefsStore::GetFloat("Money"), 165.67f);
+    std::vector<std::string> kept = FilesStartingWith(dir.path(), "killed.db-wal.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Contents(kept[0]), damaged);
+    EXPECT_NE(Log::Captured().find("the write-ahead journal " + killed + "-wal is damaged and cannot be applied; kept it as " + kept[0]),
+              std::string::npos) << Log::Captured();
+    EXPECT_TRUE(FilesStartingWith(dir.path(), "killed.db.corrupt-").empty()) << "the store itself is fine";
+    PrefsStore::Close();
+    Log::SetCapture(false);
+}
+
+TEST(PrefsStore, AJournalLeftByACrashIsAppliedAtOpen) {
+    // Written by a program that never checkpoints, as an older game did, and killed.
+    test::TempDir dir;
+    std::string path = dir.file("prefs.db");
+    PrefsStore::Open(path);
+    PrefsStore::Close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    sqlite3_exec(other, "PRAGMA wal_autocheckpoint=0; INSERT INTO prefs VALUES('Money', 1, 165.67);", nullptr, nullptr, nullptr);
+    std::string killed = dir.file("killed.db");
+    CopyStoreFiles(path, killed);
+    sqlite3_close(other);
+    ASSERT_GT(fs::file_size(killed + "-wal"), 0u);
+    PrefsStore::Open(killed);
+    EXPECT_EQ(PrefsStore::GetFloat("Money"), 165.67f);
+    EXPECT_EQ(fs::file_size(killed + "-wal"), 0u) << "checkpointed into the main file at once";
+    EXPECT_TRUE(FilesStartingWith(dir.path(), "killed.db-wal.damaged-").empty());
+    PrefsStore::Close();
+}
+
+TEST(PrefsStore, AStoreInUseIsWaitedForAndNeverCalledDamaged) {
+    test::TempDir dir;
+    std::string path = dir.file("prefs.db");
+    PrefsStore::Open(path);
+    PrefsStore::SetInt("coins", 275);
+    PrefsStore::Close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    // An exclusive hold on the file keeps every other connection out until it closes.
+    sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; INSERT OR REPLACE INTO prefs VALUES('k', 0, 1);", nullptr, nullptr,
+                 nullptr);
+    try {
+        PrefsStore::Open(path);
+        ADD_FAILURE() << "opened a store held by another connection";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("the store " + path + " is in use by another program"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(PrefsStore::IsOpen());
+    EXPECT_TRUE(FilesStartingWith(dir.path(), "prefs.db.corrupt-").empty());
+    // Let go within the busy timeout, the store opens with everything in it.
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_close(other);
+    });
+    PrefsStore::Open(path);
+    release.join();
+    EXPECT_EQ(PrefsStore::GetInt("coins"), 275);
+    EXPECT_EQ(PrefsStore::GetInt("k"), 1);
+    PrefsStore::Close();
+}
+
+TEST(PrefsStore, AStoreOutOfReachIsAnErrorNotADamagedFile) {
+    test::TempDir dir;
+    std::string path = dir.file("prefs.db");
+    fs::create_directory(path);  // a folder where the store should be
+    try {
+        PrefsStore::Open(path);
+        ADD_FAILURE() << "opened a folder";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot open the store " + path), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(FilesStartingWith(dir.path(), "prefs.db.corrupt-").empty());
+}
+
+TEST(PrefsStore, TypeOfAndCopyValueKeepTheStoredTag) {
+    test::ScopedPrefs prefs;
+    PrefsStore::SetInt("i", 7);
+    PrefsStore::SetFloat("f", 0.5f);
+    PrefsStore::SetString("s", "text");
+    EXPECT_EQ(PrefsStore::TypeOf("i"), PrefsType::Int);
+    EXPECT_EQ(PrefsStore::TypeOf("f"), PrefsType::Float);
+    EXPECT_EQ(PrefsStore::TypeOf("s"), PrefsType::String);
+    EXPECT_EQ(PrefsStore::TypeOf("none"), std::nullopt);
+    for (const char* key : {"i", "f", "s"}) ASSERT_TRUE(PrefsStore::CopyValue(key, std::string(key) + ".copy"));
+    EXPECT_EQ(PrefsStore::GetInt("i.copy"), 7);
+    EXPECT_EQ(PrefsStore::GetFloat("f.copy"), 0.5f);
+    EXPECT_EQ(PrefsStore::GetString("s.copy"), "text");
+    EXPECT_FALSE(PrefsStore::CopyValue("none", "none.copy"));
+    EXPECT_FALSE(PrefsStore::HasKey("none.copy"));
 }
 
 TEST(PrefsArray, BoolsAreTrueOnlyForExactlyOne) {
