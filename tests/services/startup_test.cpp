@@ -92,10 +92,12 @@ TEST(Language, AChosenLanguageIsKeptOverTheDevicesOne) {
         run.Frames(2);
         EXPECT_TRUE(Services::localization().ChooseLanguage("en"));
     }
-    GameRun again(dir.file("data"), {.language = "ru"});
-    EXPECT_EQ(PauseTitleInTheFirstMap(again), "Pause");
-    EXPECT_EQ(Services::localization().ChosenLanguage(), "en");
-    Services::localization().ChooseLanguage("ru");
+    {
+        GameRun again(dir.file("data"), {.language = "ru"});
+        EXPECT_EQ(PauseTitleInTheFirstMap(again), "Pause");
+        EXPECT_EQ(Services::localization().ChosenLanguage(), "en");
+        Services::localization().ChooseLanguage("ru");
+    }  // one game at a time on a data folder
     GameRun english(dir.file("data"), {.language = "en"});
     EXPECT_EQ(PauseTitleInTheFirstMap(english), "Пауза");
 }
