@@ -1,9 +1,7 @@
 #include "runtime/scene/scene_build.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -56,14 +54,18 @@ std::shared_ptr<const SceneJson> ReadSceneDocument(const std::string& file, std:
         error = "larger than the " + std::to_string(kMaxSceneFileBytes >> 20) + " MB a scene file may be";
         return nullptr;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto document = std::make_shared<SceneJson>(SceneJson::parse(text.str(), nullptr, false));
+    std::string text;
+    try {
+        text = Assets::ReadDataFile(path.string());  // the limits every data file is read with
+    } catch (const AssetError& e) {
+        error = e.what();
+        return nullptr;
+    }
+    auto document = std::make_shared<SceneJson>(SceneJson::parse(text, nullptr, false));
     if (document->is_discarded()) {
         // Parse again with exceptions only to get the parser's position for the message.
         try {
-            SceneJson unused = SceneJson::parse(text.str());
+            SceneJson unused = SceneJson::parse(text);
         } catch (const SceneJson::parse_error& e) {
             error = std::string("not valid JSON: ") + e.what();
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "platform/assets.h"
@@ -48,7 +47,14 @@ std::vector<ListedScene> ReadSceneList(std::vector<DataIssue>& issues) {
         issues.push_back({file, "", "", "", "no such file (" + path.string() + ")"});
         return scenes;
     }
-    SceneJson list = SceneJson::parse(std::ifstream(path), nullptr, false);
+    std::string text;
+    try {
+        text = Assets::ReadDataFile(path.string());  // the limits every data file is read with
+    } catch (const AssetError& e) {
+        issues.push_back({file, "", "", "", e.what()});
+        return scenes;
+    }
+    SceneJson list = SceneJson::parse(text, nullptr, false);
     if (list.is_discarded() || !list.is_object() || !list.contains("scenes") || !list["scenes"].is_array()) {
         issues.push_back({file, "", "", "scenes", "expected {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}"});
         return scenes;
