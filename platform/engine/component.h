@@ -5,6 +5,8 @@
 // and the physics callbacks. A class that declares `static inline T* Instance = nullptr;`
 // gets it set when the component awakes in a live scene (so a scene still loading in the
 // background never takes it from the one on screen) and cleared when it is destroyed.
+#include <cstdint>
+
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 
@@ -56,6 +58,8 @@ public:
 private:
     friend class GameObject;
     friend class Lifecycle;
+    // The per-frame calls a class overrides; the frame calls a component only for those.
+    enum FrameCall : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
     GameObject* gameObject_ = nullptr;
     void (*claimInstance_)(Component*) = nullptr;
     void (*releaseInstance_)(Component*) = nullptr;
@@ -63,6 +67,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;
+    std::uint8_t frameCalls_ = 0;
 };
 
 }  // namespace crumple

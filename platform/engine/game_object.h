@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, a tag, a layer, an active flag, a Transform and components.
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* component = owned.get();
+        component->frameCalls_ = FrameCallsOf<T>();
         if constexpr (HasInstance<T>) {
             component->claimInstance_ = [](Component* c) { T::Instance = static_cast<T*>(c); };
             component->releaseInstance_ = [](Component* c) {
@@ -110,6 +112,15 @@ private:
     friend class SceneRuntime;
     GameObject(std::string name, Scene& scene);
     void Attach(std::unique_ptr<Component> component);
+
+    // A class overrides a call when its member is no longer Component's own empty one.
+    template <typename T>
+    static constexpr std::uint8_t FrameCallsOf() {
+        using Own = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Own> ? 0 : Component::kFixedUpdate) |
+               (std::is_same_v<decltype(&T::Update), Own> ? 0 : Component::kUpdate) |
+               (std::is_same_v<decltype(&T::LateUpdate), Own> ? 0 : Component::kLateUpdate);
+    }
 
     // Calls `visit` with each T of `go` and below, depth first, until it returns true.
     template <typename T, typename Visit>

@@ -33,6 +33,11 @@ private:
     bool live_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // in creation order; the frame visits them in it
+    // Subsets of components_ in its order, so that a frame visits only those with something to
+    // do: the ones not started yet, and the ones overriding each per-frame call.
+    std::vector<Component*> unstarted_, fixedUpdates_, updates_, lateUpdates_;
+    bool startsDue_ = false;  // a component here was enabled before its Start
+    bool holes_ = false;      // a destroyed or moved component left an empty slot
 };
 
 // The steps that build one scene; the loader runs one step a frame so that progress moves.

@@ -44,7 +44,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    scene_->components_.push_back(c);
+    Lifecycle::Register(*scene_, *c);
     Lifecycle::Attached(*c);
 }
 

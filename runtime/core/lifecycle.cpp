@@ -27,6 +27,7 @@ void Lifecycle::AwakeAndEnable(Component& c) {
     }
     if (c.enabled_ && !c.enableCalled_ && !c.destroying_ && c.gameObject().activeInHierarchy()) {
         c.enableCalled_ = true;
+        if (!c.started_) c.gameObject().scene().startsDue_ = true;
         c.OnEnable();
     }
 }
@@ -114,8 +115,37 @@ void Lifecycle::Release(Component& c) {
     c.releaseInstance_ = nullptr;
 }
 
+void Lifecycle::Register(Scene& scene, Component& c) {
+    scene.components_.push_back(&c);
+    if (!c.started_) {
+        scene.unstarted_.push_back(&c);
+        scene.startsDue_ = true;
+    }
+    if (c.frameCalls_ & Component::kFixedUpdate) scene.fixedUpdates_.push_back(&c);
+    if (c.frameCalls_ & Component::kUpdate) scene.updates_.push_back(&c);
+    if (c.frameCalls_ & Component::kLateUpdate) scene.lateUpdates_.push_back(&c);
+}
+
+void Lifecycle::Unregister(Scene& scene, Component& c) {
+    // The slots are cleared, not erased, so a frame pass over the scene stays valid.
+    auto clear = [&](std::vector<Component*>& list) {
+        if (auto it = std::find(list.begin(), list.end(), &c); it != list.end()) *it = nullptr;
+    };
+    clear(scene.components_);
+    if (!c.started_) clear(scene.unstarted_);
+    if (c.frameCalls_ & Component::kFixedUpdate) clear(scene.fixedUpdates_);
+    if (c.frameCalls_ & Component::kUpdate) clear(scene.updates_);
+    if (c.frameCalls_ & Component::kLateUpdate) clear(scene.lateUpdates_);
+    scene.holes_ = true;
+}
+
 void Lifecycle::Compact(Scene& scene) {
-    std::erase(scene.components_, nullptr);
+    if (!scene.holes_) return;
+    scene.holes_ = false;
+    for (auto* list : {&scene.components_, &scene.unstarted_, &scene.fixedUpdates_, &scene.updates_,
+                       &scene.lateUpdates_}) {
+        std::erase(*list, nullptr);
+    }
 }
 
 void Lifecycle::FlushDestroys() {
@@ -127,8 +157,7 @@ void Lifecycle::FlushDestroys() {
             if (!c) continue;
             Release(*c);
             GameObject& go = c->gameObject();
-            auto& reg = go.scene().components_;
-            std::replace(reg.begin(), reg.end(), c, static_cast<Component*>(nullptr));
+            Unregister(go.scene(), *c);
             Compact(go.scene());
             std::erase_if(go.components_, [&](const auto& p) { return p.get() == c; });
         }
@@ -146,10 +175,7 @@ void Lifecycle::FlushDestroys() {
             root->transform().SetParent(nullptr, true);
             Scene& scene = root->scene();
             for (GameObject* g : doomed) {
-                for (auto& c : g->components_) {
-                    std::replace(scene.components_.begin(), scene.components_.end(), c.get(),
-                                 static_cast<Component*>(nullptr));
-                }
+                for (auto& c : g->components_) Unregister(scene, *c);
             }
             Compact(scene);
             // Free after every pointer into the subtree is gone from the scene.
@@ -175,7 +201,10 @@ void Lifecycle::DestroyAll(Scene& scene) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
         for (std::size_t k = 0; k < objects[i]->components_.size(); ++k) Release(*objects[i]->components_[k]);
     }
-    scene.components_.clear();
+    for (auto* list : {&scene.components_, &scene.unstarted_, &scene.fixedUpdates_, &scene.updates_,
+                       &scene.lateUpdates_}) {
+        list->clear();
+    }
     for (auto& go : objects) {
         go->transform_.parent_ = nullptr;
         go->transform_.children_.clear();
@@ -186,35 +215,33 @@ void Lifecycle::DestroyAll(Scene& scene) {
 }
 
 void Lifecycle::RunStarts(Scene& scene) {
+    // Only an OnEnable makes an unstarted component due, so without one there is nothing to do.
+    if (!scene.startsDue_) return;
+    scene.startsDue_ = false;
     // Components added by a Start are started in the same pass.
-    for (std::size_t i = 0; i < scene.components_.size(); ++i) {
-        Component* c = scene.components_[i];
+    auto& unstarted = scene.unstarted_;
+    for (std::size_t i = 0; i < unstarted.size(); ++i) {
+        Component* c = unstarted[i];
         if (Runs(c) && !c->started_) {
             c->started_ = true;
             c->Start();
         }
     }
+    std::erase_if(unstarted, [](const Component* c) { return !c || c->started_; });
 }
 
-void Lifecycle::RunFixedUpdate(Scene& scene) {
-    for (std::size_t i = 0, n = scene.components_.size(); i < n && i < scene.components_.size(); ++i) {
-        Component* c = scene.components_[i];
-        if (Runs(c) && c->started_) c->FixedUpdate();
+// Components added during a pass wait for the next one; destroyed ones leave empty slots.
+void Lifecycle::RunPass(const std::vector<Component*>& list, void (Component::*call)()) {
+    for (std::size_t i = 0, n = list.size(); i < n && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (Runs(c) && c->started_) (c->*call)();
     }
 }
 
-void Lifecycle::RunUpdate(Scene& scene) {
-    for (std::size_t i = 0, n = scene.components_.size(); i < n && i < scene.components_.size(); ++i) {
-        Component* c = scene.components_[i];
-        if (Runs(c) && c->started_) c->Update();
-    }
-}
+void Lifecycle::RunFixedUpdate(Scene& scene) { RunPass(scene.fixedUpdates_, &Component::FixedUpdate); }
 
-void Lifecycle::RunLateUpdate(Scene& scene) {
-    for (std::size_t i = 0, n = scene.components_.size(); i < n && i < scene.components_.size(); ++i) {
-        Component* c = scene.components_[i];
-        if (Runs(c) && c->started_) c->LateUpdate();
-    }
-}
+void Lifecycle::RunUpdate(Scene& scene) { RunPass(scene.updates_, &Component::Update); }
+
+void Lifecycle::RunLateUpdate(Scene& scene) { RunPass(scene.lateUpdates_, &Component::LateUpdate); }
 
 }  // namespace crumple

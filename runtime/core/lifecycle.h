@@ -25,6 +25,9 @@ public:
     // Tears a scene down at once: OnDisable and OnDestroy for everything in it.
     static void DestroyAll(Scene& scene);
 
+    // Puts a component into the scene's frame order (at its end), or takes it out.
+    static void Register(Scene& scene, Component& c);
+    static void Unregister(Scene& scene, Component& c);
     // Drops the slots of destroyed or moved components from the scene's frame order.
     static void Compact(Scene& scene);
 
@@ -38,6 +41,7 @@ private:
     static void Disable(Component& c);
     static void MarkDestroying(GameObject& go);
     static void Release(Component& c);
+    static void RunPass(const std::vector<Component*>& list, void (Component::*call)());
 };
 
 }  // namespace crumple

@@ -140,10 +140,8 @@ void SceneRuntime::MoveToPersistent(GameObject& root) {
         from.objects_.erase(it);
         g->scene_ = persistent_.get();
         for (auto& c : g->components()) {
-            // The old slot is cleared, not erased, so a frame pass over the scene stays valid.
-            std::replace(from.components_.begin(), from.components_.end(), c.get(),
-                         static_cast<Component*>(nullptr));
-            persistent_->components_.push_back(c.get());
+            Lifecycle::Unregister(from, *c);
+            Lifecycle::Register(*persistent_, *c);
         }
     }
     if (!from.isLoaded()) Lifecycle::Wake(moved);

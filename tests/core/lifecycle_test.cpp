@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,95 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveSceneLoadsOthersDie) {
     EXPECT_FALSE(loseRef);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"lose.OnDisable", "lose.OnDestroy"}));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Other");
+}
+
+// Only the calls a class overrides are made, yet in creation order across all components.
+class UpdateOnly : public Component {
+public:
+    explicit UpdateOnly(std::string tag) : tag_(std::move(tag)) {}
+    void Update() override { gCalls.push_back(tag_ + ".Update"); }
+
+protected:
+    std::string tag_;
+};
+class InheritsUpdate : public UpdateOnly {
+public:
+    using UpdateOnly::UpdateOnly;
+    void LateUpdate() override { gCalls.push_back(tag_ + ".LateUpdate"); }
+};
+class Silent : public Component {
+public:
+    void Start() override { gCalls.push_back("silent.Start"); }
+};
+
+TEST_F(LifecycleTest, FrameCallsFollowOverridesInCreationOrder) {
+    GameObject* first = GameObject::Create("first");
+    first->AddComponent<Silent>();
+    first->AddComponent<InheritsUpdate>("inherits");
+    GameObject::Create("second")->AddComponent<Recorder>("rec");
+    first->AddComponent<UpdateOnly>("late-added");
+    Frames(1);
+    gCalls.clear();
+    Frames(1);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"rec.FixedUpdate", "inherits.Update", "rec.Update",
+                                                "late-added.Update", "inherits.LateUpdate", "rec.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, UpdatePassSkipsWhatItDestroysAndKeepsOrderAfterwards) {
+    class Destroyer : public Component {
+    public:
+        void Update() override {
+            gCalls.push_back("destroyer.Update");
+            if (victim) Destroy(victim);
+            victim = nullptr;
+        }
+        GameObject* victim = nullptr;
+    };
+    Destroyer* destroyer = GameObject::Create("d")->AddComponent<Destroyer>();
+    GameObject* victim = GameObject::Create("v");
+    victim->AddComponent<UpdateOnly>("victim");
+    GameObject::Create("after")->AddComponent<UpdateOnly>("after");
+    destroyer->victim = victim;
+    Frames(1);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"destroyer.Update", "after.Update"}));
+    gCalls.clear();
+    GameObject::Create("new")->AddComponent<UpdateOnly>("new");
+    Frames(1);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"destroyer.Update", "after.Update", "new.Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentEnabledByAStartStartsBeforeItsFirstUpdate) {
+    class Activator : public Component {
+    public:
+        void Start() override { target->SetActive(true); }
+        GameObject* target = nullptr;
+    };
+    GameObject* sleeper = GameObject::Create("sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>("sleeper");
+    Frames(3);  // nothing due: the sleeper stays unstarted
+    GameObject::Create("a")->AddComponent<Activator>()->target = sleeper;
+    Frames(1);  // the sleeper was passed already when the activator's Start woke it
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"sleeper.Awake", "sleeper.OnEnable"}));
+    gCalls.clear();
+    Frames(1);
+    ASSERT_FALSE(gCalls.empty());
+    EXPECT_EQ(gCalls.front(), "sleeper.Start");
+    EXPECT_NE(std::find(gCalls.begin(), gCalls.end(), "sleeper.Update"), gCalls.end());
+}
+
+TEST_F(LifecycleTest, PersistentComponentsKeepTheirUpdatesAcrossLoads) {
+    GameObject* keep = GameObject::Create("keep");
+    keep->AddComponent<UpdateOnly>("keep");
+    GameObject* fresh = GameObject::Create("fresh");
+    fresh->AddComponent<Recorder>("fresh");
+    DontDestroyOnLoad(fresh);  // not started yet: it starts in the persistent set
+    DontDestroyOnLoad(keep);
+    LoadSceneNow("Other", [] {});
+    gCalls.clear();
+    Frames(1);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"fresh.Start", "fresh.Update", "keep.Update",
+                                                "fresh.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, FindersSeeActiveObjectsAndPathsSeeInactiveOnes) {
