@@ -188,16 +188,55 @@ void Mixer::Render(float* out, int frames) {
 }
 
 void Mixer::Advance(double seconds) {
+    std::lock_guard guard(lock_);
     // Whole samples only; the fraction left over is carried into the next call.
     double exact = seconds * rate_ + advanceCarry_;
     auto frames = static_cast<long>(exact);
     advanceCarry_ = exact - static_cast<double>(frames);
-    while (frames > 0) {
-        int chunk = static_cast<int>(std::min<long>(frames, 4096));
-        scratch_.resize(static_cast<std::size_t>(chunk));
-        Render(scratch_.data(), chunk);
-        frames -= chunk;
+    SkipMusic(frames);
+    SkipVoices(frames);
+    SkipEngine(frames);
+}
+
+long Mixer::SamplesToEnd(const AudioClip& clip, double position, double step) {
+    // Render ends a clip on the sample whose step takes the position to its end or past it.
+    double left = static_cast<double>(clip.samples.size()) - position;
+    return std::max(1L, static_cast<long>(std::ceil(left / step)));
+}
+
+void Mixer::SkipMusic(long frames) {
+    while (frames > 0 && music_.clip) {
+        double step = static_cast<double>(music_.clip->sampleRate) / rate_;
+        long toEnd = SamplesToEnd(*music_.clip, music_.position, step);
+        if (frames < toEnd) {
+            music_.position += static_cast<double>(frames) * step;
+            return;
+        }
+        frames -= toEnd;
+        if (music_.loop) {
+            music_.position = 0;
+        } else {
+            NextTrack();
+        }
     }
+}
+
+void Mixer::SkipVoices(long frames) {
+    std::erase_if(voices_, [&](Voice& v) {
+        double step = static_cast<double>(v.clip->sampleRate) / rate_;
+        if (frames >= SamplesToEnd(*v.clip, v.position, step)) return true;
+        v.position += static_cast<double>(frames) * step;
+        return false;
+    });
+}
+
+void Mixer::SkipEngine(long frames) {
+    if (engineGain_ <= 1e-5f && !engineOn_) return;
+    // The per-sample glide, taken `frames` times at once; the phase of a tone nobody hears
+    // stays where it is.
+    auto left = static_cast<float>(std::pow(1.0 - glideStep_, static_cast<double>(frames)));
+    engineHz_ = engineTargetHz_ + (engineHz_ - engineTargetHz_) * left;
+    engineGain_ = engineTargetGain_ + (engineGain_ - engineTargetGain_) * left;
 }
 
 }  // namespace crumple

@@ -41,7 +41,8 @@ public:
 
     // Mixes `frames` samples (mono), clipped to -1..1.
     void Render(float* out, int frames);
-    // Moves everything on by this much time without producing sound (a run without a device).
+    // Moves everything on by this much time without producing sound (a run without a device):
+    // tracks and sounds end, and the engine tone glides, as if the samples had been mixed.
     void Advance(double seconds);
 
 private:
@@ -62,6 +63,10 @@ private:
     void StartTrack(const std::string& name);
     void NextTrack();
     float EngineSample();
+    static long SamplesToEnd(const AudioClip& clip, double position, double step);
+    void SkipMusic(long frames);
+    void SkipVoices(long frames);
+    void SkipEngine(long frames);
 
     mutable std::mutex lock_;
     int rate_;
@@ -75,7 +80,6 @@ private:
     bool engineOn_ = false;
     float engineTargetHz_ = 0, engineTargetGain_ = 0;
     float engineHz_ = 0, engineGain_ = 0, enginePhase_ = 0;
-    std::vector<float> scratch_;
     double advanceCarry_ = 0;
 };
 

@@ -101,6 +101,25 @@ TEST(MixerTest, MusicEndsLoopsOrMovesThroughItsPlaylist) {
     EXPECT_EQ(Peak(Render(m, 0.1)), 0);
 }
 
+TEST(MixerTest, AdvancingSilentlyEndsTracksAndSoundsWhereMixingWould) {
+    Mixer mixed(kRate), silent(kRate);
+    for (Mixer* m : {&mixed, &silent}) {
+        m->AddClip(Constant("short", 0.1f, 0.3));
+        m->AddClip(Constant("odd", 0.1f, 0.77, 11025));  // a rate that steps by fractions
+        m->AddClip(Constant("bang", 0.1f, 0.2, kRate / 2));
+        m->PlayPlaylist({"short", "odd", "short"});
+        m->PlayVoice("bang", 1);
+        m->PlayVoice("odd", 1);
+    }
+    std::vector<float> out(250);
+    for (int frame = 0; frame < 64; ++frame) {  // 2 s in frames of 1/32 s
+        mixed.Render(out.data(), static_cast<int>(out.size()));
+        silent.Advance(static_cast<double>(out.size()) / kRate);
+        ASSERT_EQ(silent.currentMusic(), mixed.currentMusic()) << "frame " << frame;
+        ASSERT_EQ(silent.voiceCount(), mixed.voiceCount()) << "frame " << frame;
+    }
+}
+
 TEST(MixerTest, EngineToneRisesWithSpeedAndFadesWhenOff) {
     Mixer m(22050);
     m.SetEngineTone(true, 0, 1);
