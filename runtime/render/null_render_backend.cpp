@@ -2,7 +2,6 @@
 
 #include "platform/camera.h"
 #include "platform/render/screen.h"
-#include "runtime/render/ui_layer.h"
 
 namespace crumple {
 namespace {
@@ -12,12 +11,13 @@ constexpr const char* kNoPicture =
 
 }  // namespace
 
-void NullRenderBackend::RenderFrame(float deltaSeconds) {
+void NullRenderBackend::RenderFrame(float) {
     // The main camera's aspect follows the screen, as it does with a window.
     if (Camera* camera = Camera::main()) {
         camera->aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
     }
-    UiLayer::RunFrame(deltaSeconds);
+    // Nothing shows a headless frame, so its interface is not drawn: no hooks, no draw lists.
+    // (The pointer lays the widgets out itself when it needs them.)
     ++stats_.frames;
 }
 

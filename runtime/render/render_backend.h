@@ -1,6 +1,6 @@
 #pragma once
 // What draws the frames: the OpenGL renderer with a window, or the null renderer of a
-// headless run (which only runs the interface frame).
+// headless run (which draws nothing, the interface included).
 #include <memory>
 #include <string>
 

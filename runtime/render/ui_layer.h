@@ -4,8 +4,9 @@
 // opens an ImGui frame, calls every hook in the order added, and draws what they put in
 // ImGui's draw lists on top of the picture (e.g. ImGui::GetForegroundDrawList()).
 //
-// Headless runs have the context and the font too (text can be measured and laid out), and
-// call the hooks every frame, but draw nothing. The interface's coordinates are those of
+// Headless runs have the context and the font too (text can be measured and laid out); their
+// frames run no interface frame, since nothing would show it, but RunFrame called directly
+// fills the draw lists all the same. The interface's coordinates are those of
 // Screen::width() x Screen::height(), origin top-left, as ImGui has them.
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
 // A headless run's graphics: no window, no GL, but a screen size, the main camera's aspect,
-// interface frames with a real font, and clear answers from screen capture.
+// a real font for interface frames run by hand, and clear answers from screen capture.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(HeadlessGraphics, InterfaceHooksRunEveryFrameOnTheLogicalScreen) {
+TEST_F(HeadlessGraphics, FramesDrawNoInterfaceYetAnInterfaceFrameRunsOnTheLogicalScreen) {
     EXPECT_EQ(Screen::width(), 1280);
     EXPECT_EQ(Screen::height(), 720);
     ImVec2 display{}, textSize{};
@@ -37,13 +37,14 @@ TEST_F(HeadlessGraphics, InterfaceHooksRunEveryFrameOnTheLogicalScreen) {
     });
     Frame();
     Frame();
+    EXPECT_EQ(calls, 0) << "nothing shows a headless frame, so nothing is drawn for it";
+    EXPECT_EQ(Graphics::Backend()->stats().frames, 2);
+    UiLayer::RunFrame(1.0f / 30);
     UiLayer::RemoveHook(hook);
-    Frame();
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 1);
     EXPECT_FLOAT_EQ(display.x, 1280);
     EXPECT_FLOAT_EQ(display.y, 720);
     EXPECT_GT(textSize.x, 20) << "Cyrillic text has width: the glyphs are loaded";
-    EXPECT_EQ(Graphics::Backend()->stats().frames, 3);
 }
 
 TEST_F(HeadlessGraphics, TheRenderStepComesBackAfterAnEngineReset) {
