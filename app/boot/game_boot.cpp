@@ -139,6 +139,11 @@ void GameBoot::Step(double seconds) {
     Engine::Tick(seconds);
 }
 
+double GameBoot::FrameLength() {
+    int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    return 1.0 / fps;
+}
+
 int GameBoot::Run() {
     std::unique_ptr<ScriptRunner> script;
     if (!options_.script.empty()) {
@@ -150,8 +155,7 @@ int GameBoot::Run() {
     auto last = Clock::now();
     for (long frame = 0; !options_.frames || frame < *options_.frames; ++frame) {
         if (Application::quitRequested()) break;
-        int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
-        double frameLength = 1.0 / fps;
+        double frameLength = FrameLength();
         // Headless and scripted frames advance the clock by a fixed step, so runs repeat
         // exactly however fast the machine draws; a window still paces them to real time.
         bool fixedClock = options_.headless || script;

@@ -44,6 +44,10 @@ public:
     // One frame with the given length (tests, headless runs).
     void Step(double seconds);
 
+    // One frame at the game's frame rate: what each frame of a headless or scripted run
+    // advances the clock by, and what a window paces its frames to.
+    static double FrameLength();
+
     const std::string& dataDir() const { return dataDir_; }
     static std::string DefaultDataDir();
 
