@@ -14,12 +14,13 @@ void Block::Awake() {
     auto look = std::make_shared<Material>(go.name);
     look->color = color;
     go.AddComponent<MeshRenderer>()->sharedMaterial = look;
+    if (!solid) return;
     go.AddComponent<BoxCollider>()->size = size;
     if (mass > 0) go.AddComponent<Rigidbody>()->mass = mass;
 }
 
 void Block::Describe(ComponentClass<Block>& c) {
-    c.Field("size", &Block::size).Field("color", &Block::color).Field("mass", &Block::mass);
+    c.Field("size", &Block::size).Field("color", &Block::color).Field("mass", &Block::mass).Field("solid", &Block::solid);
 }
 
 }  // namespace crumple

@@ -1,6 +1,6 @@
 #pragma once
-// A solid box of the scenery (a ramp, a wall, a crate): on waking it gives its object the box's
-// mesh, a material of its colour and a box collider, and a body when it has a mass.
+// A box of the scenery (a ramp, a wall, a crate): on waking it gives its object the box's mesh
+// and a material of its colour and, when solid, a box collider, and a body when it has a mass.
 #include "platform/engine.h"
 
 namespace crumple {
@@ -10,7 +10,8 @@ public:
     static void Describe(ComponentClass<Block>& c);
     Vector3 size{1, 1, 1};
     Color color{0.6f, 0.6f, 0.65f, 1};
-    float mass = 0;  // 0: fixed in place
+    float mass = 0;     // 0: fixed in place
+    bool solid = true;  // false: only seen (the look of a pickup whose trigger is elsewhere)
 
     void Awake() override;
 };

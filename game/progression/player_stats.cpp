@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/progression/game_data.h"
+#include "platform/engine/component_class.h"
 #include "platform/tween.h"
 
 namespace crumple {
@@ -54,6 +55,18 @@ void PlayerStats::Refresh() {
         // Unscaled, so the panel rolls its numbers whatever the game's time scale.
         Tweens::TypeText(*text, values[i], kRollSeconds, true).SetUpdate(true);
     }
+}
+
+void PlayerStats::Describe(ComponentClass<PlayerStats>& c) {
+    c.Field("_drivenStat", &PlayerStats::_drivenStat)
+        .Field("_bestComboStat", &PlayerStats::_bestComboStat)
+        .Field("_bestCrashStat", &PlayerStats::_bestCrashStat)
+        .Field("_bestDriftStat", &PlayerStats::_bestDriftStat)
+        .Field("_bestJumpStat", &PlayerStats::_bestJumpStat)
+        .Field("_playersDestroyedStat", &PlayerStats::_playersDestroyedStat)
+        .Field("_questsCompletedStat", &PlayerStats::_questsCompletedStat)
+        .Operation("Show", &PlayerStats::Show)
+        .Operation("Hide", &PlayerStats::Hide);
 }
 
 }  // namespace crumple

@@ -11,6 +11,7 @@ namespace crumple {
 
 class PlayerStats : public Component {
 public:
+    static void Describe(ComponentClass<PlayerStats>& c);
     static inline PlayerStats* Instance = nullptr;
 
     // Scene-configured; a text left unset is skipped.

@@ -12,6 +12,7 @@
 #include "game/modes/test_track_hud.h"
 #include "game/modes/top_bar.h"
 #include "game/progression/game_data.h"
+#include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/no_internet_popup.h"
@@ -22,6 +23,8 @@
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_health_ui.h"
 #include "game/vehicle/change_camera_button.h"
+#include "game/vehicle/follow_target.h"
+#include "game/vehicle/health_kit.h"
 #include "game/vehicle/player_car_keys.h"
 #include "game/vehicle/repair_button.h"
 #include "game/vehicle/reset_car_button.h"
@@ -43,9 +46,12 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<SceneNameLabel>("SceneNameLabel");
     // The garage.
     Components::Register<GarageCanvas>("GarageCanvas");
+    Components::Register<PlayerStats>("PlayerStats");
     // Play scenes: scenery, the mode and its screens.
     Components::Register<Block>("Block");
     Components::Register<GroundPlane>("GroundPlane");
+    Components::Register<HealthKit>("HealthKit");
+    Components::Register<FollowTarget>("FollowTarget");
     Components::Register<FreeRideSetup>("FreeRideSetup");
     Components::Register<TestTrackHud>("TestTrackHud");
     Components::Register<MissionCanvas>("MissionCanvas");

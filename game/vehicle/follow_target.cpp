@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/component_class.h"
+
 namespace crumple {
 
 void FollowTarget::LateUpdate() {
@@ -13,6 +15,12 @@ void FollowTarget::LateUpdate() {
         float yaw = std::atan2(f.x, f.z) * kRad2Deg;
         transform().setRotation(Quaternion::Euler(0, yaw, 0));
     }
+}
+
+void FollowTarget::Describe(ComponentClass<FollowTarget>& c) {
+    c.Field("target", &FollowTarget::target)
+        .Field("offset", &FollowTarget::offset)
+        .Field("followRotation", &FollowTarget::followRotation);
 }
 
 }  // namespace crumple

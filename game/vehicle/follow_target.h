@@ -7,6 +7,7 @@ namespace crumple {
 
 class FollowTarget : public Component {
 public:
+    static void Describe(ComponentClass<FollowTarget>& c);
     Ref<GameObject> target;
     Vector3 offset{0, 50, 0};
     bool followRotation = false;  // also turn with the target about the vertical

@@ -2,6 +2,7 @@
 
 #include "game/progression/session_data.h"
 #include "game/vehicle/car_health.h"
+#include "platform/engine/component_class.h"
 
 namespace crumple {
 
@@ -17,6 +18,10 @@ void HealthKit::OnTriggerEnter(Collider& other) {
     used_ = true;  // several colliders of one car may enter in the same step
     health->HealCar(HealthRepair);
     Destroy(&gameObject());
+}
+
+void HealthKit::Describe(ComponentClass<HealthKit>& c) {
+    c.Field("HealthRepair", &HealthKit::HealthRepair);
 }
 
 }  // namespace crumple

@@ -7,6 +7,7 @@ namespace crumple {
 
 class HealthKit : public Component {
 public:
+    static void Describe(ComponentClass<HealthKit>& c);
     float HealthRepair = 50;
 
     void Awake() override;
