@@ -1,8 +1,8 @@
 // Shortcuts for widgets: anchored moves, sizes, fades, colours, fills, sliders, scrolling,
 // and typed-in text.
 #include <memory>
+#include <random>
 
-#include "platform/random.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui.h"
 #include "runtime/tween/tween_core.h"
@@ -70,6 +70,18 @@ Tween Tweens::ScrollPosition(ScrollRect& scroll, Vector2 end, float duration) {
                  scroll);
 }
 
+namespace {
+
+// Scrambled letters are only a look: they draw from a generator of their own, so a text
+// rolling on screen never moves the game's seeded random sequence (and a scripted run plays
+// the same whatever the screens show).
+char ScrambledLetter() {
+    static std::minstd_rand letters(1);
+    return static_cast<char>('A' + std::uniform_int_distribution<int>(0, 25)(letters));
+}
+
+}  // namespace
+
 Tween Tweens::TypeText(Text& text, std::string end, float duration, bool scramble) {
     auto chars = std::make_shared<std::vector<std::string>>(Characters(end));
     auto core = detail::NewTween(duration);
@@ -86,7 +98,7 @@ Tween Tweens::TypeText(Text& text, std::string end, float duration, bool scrambl
             if (i < shown || ch == " ") {
                 out += ch;
             } else if (scramble) {
-                out += static_cast<char>('A' + Random::Range(0, 26));
+                out += ScrambledLetter();
             } else {
                 break;
             }

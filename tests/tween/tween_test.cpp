@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/random.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 #include "tests/support/engine_fixture.h"
@@ -254,6 +255,19 @@ TEST_F(TweenTest, TypedTextScramblesWhatIsNotShownYet) {
     for (char ch : mid.substr(5)) EXPECT_TRUE(std::isupper(static_cast<unsigned char>(ch)) || std::isdigit(ch)) << mid;
     Seconds(0.5);
     EXPECT_EQ(text->text, "best 1234");
+}
+
+// The scrambled letters are only a look: a roll on screen leaves the game's seeded sequence
+// where it was, so a scripted run plays the same whichever screens it passes.
+TEST_F(TweenTest, ScrambledTextLeavesTheGamesRandomSequenceAlone) {
+    Text* text = nullptr;
+    LoadSceneNow("Scene", [&] { text = GameObject::Create("Label")->AddComponent<Text>(); });
+    Random::InitState(7);
+    int untouched = Random::Range(0, 1 << 30);
+    Random::InitState(7);
+    Tweens::TypeText(*text, "records 1234", 1, true);
+    Seconds(0.5);
+    EXPECT_EQ(Random::Range(0, 1 << 30), untouched);
 }
 
 TEST_F(TweenTest, TypedTextWithoutScrambleGrowsByWholeCharacters) {
