@@ -201,6 +201,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "savedCars[0].paint: unknown field"}),
     [](const testing::TestParamInfo<BadJson>& info) { return info.param.name; });
 
+TEST_F(CrumpleSave, DeepOrHugeJsonIsRefusedBriefly) {
+    const std::string huge(200000, 'x');
+    struct Case {
+        const char* name;
+        std::string json;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"100000 levels", std::string(100000, '[') + std::string(100000, ']'),
+         "stdin nests deeper than 64 levels at byte 64 (line 1, column 65)"},
+        {"deep inside a record", RecordJson("0", std::string(70, '[') + std::string(70, ']')),
+         "stdin nests deeper than 64 levels at byte "},
+        {"a long wrong value", RecordJson("\"" + huge + "\"", "[]"), "Money: expected a number"},
+        {"a long bad token", "[" + huge, "is not JSON"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = Tool({"encode", "--to", "nrbf", File("never.bin")}, c.json);
+        EXPECT_EQ(run.exit, 1) << c.name;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err.substr(0, 300);
+        EXPECT_LT(run.err.size(), 300u) << c.name << ": the message quotes an excerpt only";
+    }
+    // Brackets inside a string are text, not nesting.
+    std::string name = RecordJson("0", "[]").replace(16, 1, std::string(100, '['));
+    ToolRun run = Tool({"encode", "--to", "nrbf", File("name.bin")}, name);
+    EXPECT_EQ(run.exit, 0) << run.err;
+}
+
 TEST_F(CrumpleSave, NonFiniteAndExtremeFloatsSurviveTheJson) {
     ToolRun run = Tool({"encode", "--to", "nrbf", File("f.bin")},
                    R"({"PlayerName": "", "PlayerHome": "", "Money": "NaN", "TotalMoney": "-Infinity",

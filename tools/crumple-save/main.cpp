@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "json_input.h"
 #include "platform/log.h"
 #include "record_forms.h"
 #include "record_json.h"
@@ -37,14 +38,7 @@ void Decode(const Options& options) {
 }
 
 void Encode(const Options& options) {
-    std::string text(std::istreambuf_iterator<char>(std::cin), {});
-    nlohmann::ordered_json json;
-    try {
-        json = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        throw ToolError("stdin is not JSON: " + std::string(error.what()));
-    }
-    WriteRecord(RecordFromJson(json), options.path, kWriteForms.at(options.form));
+    WriteRecord(RecordFromJson(ParseRecordJson(ReadInputText("-"), "stdin")), options.path, kWriteForms.at(options.form));
 }
 
 void Check(const Options& options) {
@@ -97,6 +91,9 @@ int main(int argc, char** argv) {
         if (decode->parsed()) Decode(options);
         if (encode->parsed()) Encode(options);
         if (check->parsed()) Check(options);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "crumple-save: out of memory\n";
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "crumple-save: " << error.what() << "\n";
         return 1;

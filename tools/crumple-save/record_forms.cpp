@@ -11,6 +11,7 @@
 #include "game/progression/save_utility.h"
 #include "platform/base64.h"
 #include "platform/prefs.h"
+#include "runtime/core/file_read.h"
 #include "tool_error.h"
 
 namespace crumple::save_tool {
@@ -22,12 +23,8 @@ using Bytes = std::vector<std::uint8_t>;
 std::string InputName(const std::string& input) { return input == "-" ? "stdin" : input; }
 
 Bytes ReadInput(const std::string& input) {
-    if (input == "-") return Bytes(std::istreambuf_iterator<char>(std::cin), {});
-    std::ifstream file(input, std::ios::binary);
-    if (!file) throw ToolError(input + ": cannot be opened for reading");
-    Bytes bytes((std::istreambuf_iterator<char>(file)), {});
-    if (file.bad()) throw ToolError(input + ": read error");
-    return bytes;
+    std::string text = ReadInputText(input);
+    return Bytes(text.begin(), text.end());
 }
 
 // Text forms may come with a line break or spaces around them.
@@ -121,6 +118,24 @@ Bytes TextLine(const std::string& text) {
 }
 
 }  // namespace
+
+std::string ReadInputText(const std::string& input) {
+    if (input != "-") {
+        try {
+            return ReadFileUpTo(input, kMaxInputBytes);
+        } catch (const FileReadError& e) {
+            throw ToolError(e.what());
+        }
+    }
+    std::string text;
+    char piece[64 * 1024];
+    while (std::cin && text.size() <= kMaxInputBytes) {
+        std::cin.read(piece, sizeof piece);
+        text.append(piece, static_cast<std::size_t>(std::cin.gcount()));
+    }
+    if (text.size() > kMaxInputBytes) throw ToolError("stdin: larger than the limit of " + SizeText(kMaxInputBytes));
+    return text;
+}
 
 SavedValues ReadRecord(const std::string& input, Form form, const std::string& key) {
     switch (form) {

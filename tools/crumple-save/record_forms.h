@@ -1,6 +1,7 @@
 #pragma once
 // The forms the saved record is kept in, read from and written to files ("-" is stdin or
 // stdout). Nothing here ever writes to a game data folder.
+#include <cstddef>
 #include <string>
 
 #include "game/progression/saved_values.h"
@@ -17,6 +18,12 @@ enum class Form {
 
 // The record key the game uses in the store.
 inline constexpr const char* kDefaultKey = "SavedValues";
+
+// A record in any form is a few kilobytes; an input far past that is not one.
+inline constexpr std::size_t kMaxInputBytes = 16 * 1024 * 1024;
+
+// The bytes of a file or of stdin ("-"), up to kMaxInputBytes; ToolError beyond.
+std::string ReadInputText(const std::string& input);
 
 // Throws ToolError saying what is wrong and where.
 SavedValues ReadRecord(const std::string& input, Form form, const std::string& key);

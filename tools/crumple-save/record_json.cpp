@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "json_input.h"
 #include "tool_error.h"
 
 namespace crumple::save_tool {
@@ -25,7 +26,7 @@ Json FloatToJson(float value) {
 }
 
 [[noreturn]] void Fail(const std::string& field, const std::string& what, const Json& found) {
-    throw ToolError((field.empty() ? "the record" : field) + ": " + what + ", found " + found.dump());
+    throw ToolError((field.empty() ? "the record" : field) + ": " + what + ", found " + Excerpt(found.dump()));
 }
 
 std::string Path(const std::string& parent, const std::string& key) {
