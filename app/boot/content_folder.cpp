@@ -7,9 +7,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whether the marker is there at all: one that is there but unreadable is for the reader of
+// that file to name.
 bool HoldsContent(const fs::path& folder) {
     std::error_code ec;
-    return fs::is_regular_file(folder / kMarker, ec);
+    return fs::exists(folder / kMarker, ec);
 }
 
 }  // namespace

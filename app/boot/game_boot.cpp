@@ -74,6 +74,9 @@ GameBoot::~GameBoot() {
 
 void GameBoot::Start() {
     std::error_code ec;
+    if (fs::exists(dataDir_, ec) && !fs::is_directory(dataDir_, ec)) {
+        throw DataFolderError("the data folder " + dataDir_ + " is a file, not a folder");
+    }
     fs::create_directories(dataDir_, ec);
     if (ec) throw DataFolderError("cannot create the data folder " + dataDir_ + ": " + ec.message());
     // Before anything in the folder is touched: the log, the store and the saves are one game's.
@@ -82,7 +85,8 @@ void GameBoot::Start() {
     Log::ParseLevel(options_.logLevel, level);
     Log::SetLevel(level);
     Log::SetFile((fs::path(dataDir_) / "crumple.log").string());
-    Log::Info(std::string("crumple ") + CRUMPLE_VERSION + " starting; data folder " + dataDir_);
+    Log::Info(std::string("crumple ") + CRUMPLE_VERSION + " starting; data folder " + dataDir_ + ", content folder " +
+              options_.contentDir);
 
     DeviceSettings& device = TheDevice();
     device.headless = options_.headless;
