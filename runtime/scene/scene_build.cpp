@@ -41,10 +41,12 @@ std::string DataIssue::Text() const {
 void SetIssueSink(std::vector<DataIssue>* sink) { gSink = sink; }
 
 std::shared_ptr<const SceneJson> ReadSceneDocument(const std::string& file, std::string& error) {
-    auto& documents = Documents();
-    if (auto it = documents.find(file); it != documents.end()) return it->second;
     namespace fs = std::filesystem;
     fs::path path = fs::path(Assets::DataRoot()) / (file + ".json");
+    // Kept by the whole path: the same name under another data root (a check of another
+    // folder) is another file.
+    auto& documents = Documents();
+    if (auto it = documents.find(path.string()); it != documents.end()) return it->second;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         error = "no such file (" + path.string() + ")";
@@ -75,7 +77,7 @@ std::shared_ptr<const SceneJson> ReadSceneDocument(const std::string& file, std:
         error = "expected an object with \"objects\" (a list) or \"object\"";
         return nullptr;
     }
-    documents[file] = document;
+    documents[path.string()] = document;
     return document;
 }
 
@@ -161,14 +163,16 @@ GameObject* SceneBuild::CreateObject(const SceneJson& entry, Transform* parent) 
     bool patching = false;
     if (auto it = entry.find("template"); it != entry.end()) {
         std::string path = it->is_string() ? it->get<std::string>() : "";
-        if (Assets::HasTemplate(path)) {
+        bool known = Assets::HasTemplate(path);
+        if (known) {
             go = Assets::Instantiate(path);
             if (go && parent) go->transform().SetParent(parent, false);
             patching = go != nullptr;
         }
         if (!go) {
             go = GameObject::Create(name.empty() ? path : name, parent);
-            Issue(At(*go), "template", "\"" + path + "\" is not a template");
+            Issue(At(*go), "template",
+                  "\"" + path + (known ? "\" builds nothing (its file has an issue)" : "\" is not a template"));
         }
     } else {
         go = GameObject::Create(name.empty() ? "GameObject" : name, parent);
