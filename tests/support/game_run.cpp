@@ -10,7 +10,7 @@ namespace crumple::test {
 GameRun::GameRun(const std::string& dataDir, RunOptions options) {
     BootOptions boot;
     boot.dataDir = dataDir;
-    boot.contentDir = std::string(CRUMPLE_SOURCE_DIR) + "/data";
+    boot.contentDir = options.contentDir.empty() ? std::string(CRUMPLE_SOURCE_DIR) + "/data" : options.contentDir;
     boot.headless = options.headless;
     boot.unattended = options.unattended;
     boot.seed = 1234;

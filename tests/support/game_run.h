@@ -15,6 +15,7 @@ namespace crumple::test {
 
 struct RunOptions {
     std::string language = "en";
+    std::string contentDir{};  // the game's data/ when empty
     bool headless = true;      // no window or sound device
     bool unattended = false;   // as a headless run without a script: consent for this run only
     FileRemoteConfig::Mode remoteMode = FileRemoteConfig::Mode::Normal;
