@@ -39,9 +39,11 @@ protected:
 };
 
 TEST_F(NewMapTest, PassesTheDataCheck) {
+    fs::path data = DataWithTestMap(dir);
+    std::size_t listed = nlohmann::json::parse(std::ifstream(data / "scenes.json"))["scenes"].size();
     std::ostringstream out;
-    EXPECT_EQ(CheckData(DataWithTestMap(dir).string(), out), 0) << out.str();
-    EXPECT_NE(out.str().find("21 scenes, 0 issues"), std::string::npos) << out.str();
+    EXPECT_EQ(CheckData(data.string(), out), 0) << out.str();
+    EXPECT_NE(out.str().find(std::to_string(listed) + " scenes, 0 issues"), std::string::npos) << out.str();
 }
 
 TEST_F(NewMapTest, LoadsWithThePlayersCarAndThePlayScreen) {
