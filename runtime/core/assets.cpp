@@ -230,7 +230,7 @@ std::vector<Record> Assets::ReadRecordFile(const std::string& file) {
     auto doc = std::make_shared<Json>();
     try {
         *doc = Json::parse(ReadDataFile(file));
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number past a double
         throw AssetError(file + ": not valid JSON (" + e.what() + ")");
     }
     if (!doc->is_array()) throw AssetError(file + ": expected a list of records");

@@ -68,7 +68,7 @@ std::shared_ptr<const SceneJson> ReadSceneDocument(const std::string& file, std:
         // Parse again with exceptions only to get the parser's position for the message.
         try {
             SceneJson unused = SceneJson::parse(text);
-        } catch (const SceneJson::parse_error& e) {
+        } catch (const SceneJson::exception& e) {  // a syntax error, or a number past a double
             error = std::string("not valid JSON: ") + e.what();
         }
         return nullptr;

@@ -68,7 +68,7 @@ bool FileRemoteConfig::ReadFile(const std::string& file, Values& into, std::stri
     } catch (const AssetError& e) {
         error = e.what();
         return false;
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number past a double
         error = file + ": not valid JSON (" + e.what() + ")";
         return false;
     }

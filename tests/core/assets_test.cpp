@@ -112,7 +112,8 @@ TEST_F(AssetsTest, DataFilesAreReadWithinALimit) {
 TEST_F(AssetsTest, MalformedFilesAreRefusedWithTheirName) {
     Write("Broken.json", R"([{"name": )");
     Write("NotAList.json", R"({"name": "x"})");
-    for (const char* path : {"Broken", "NotAList", "Missing"}) {
+    Write("Overflow.json", R"([{"name": 1e999}])");  // past a double: not a number JSON can give
+    for (const char* path : {"Broken", "NotAList", "Missing", "Overflow"}) {
         try {
             Assets::LoadAll(path);
             ADD_FAILURE() << path << " loaded";

@@ -215,6 +215,7 @@ TEST_F(CrumpleSave, DeepOrHugeJsonIsRefusedBriefly) {
          "stdin nests deeper than 64 levels at byte "},
         {"a long wrong value", RecordJson("\"" + huge + "\"", "[]"), "Money: expected a number"},
         {"a long bad token", "[" + huge, "is not JSON"},
+        {"a number past a double", RecordJson("1" + std::string(200000, '0') + "e999", "[]"), "number overflow parsing '1000"},
     };
     for (const Case& c : cases) {
         ToolRun run = Tool({"encode", "--to", "nrbf", File("never.bin")}, c.json);

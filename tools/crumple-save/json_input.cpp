@@ -53,15 +53,12 @@ nlohmann::ordered_json ParseRecordJson(std::string_view text, const std::string&
     }
     try {
         return nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The parser's message ends with the last token it read, which may be the whole input.
+    } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number past a double
+        // The parser's message quotes the token it stopped at, which may be the whole input.
         std::string what = error.what();
-        std::size_t lastRead = what.find("; last read: '");
-        if (lastRead != std::string::npos) {
-            std::size_t start = lastRead + 14;
-            std::size_t end = what.rfind('\'');
-            std::string token = what.substr(start, end > start ? end - start : std::string::npos);
-            what = what.substr(0, start) + Excerpt(token) + "'";
+        std::size_t open = what.find('\''), close = what.rfind('\'');
+        if (open != std::string::npos && close > open) {
+            what = what.substr(0, open + 1) + Excerpt(std::string_view(what).substr(open + 1, close - open - 1)) + "'";
         }
         throw ToolError(source + " is not JSON: " + what);
     }
