@@ -48,7 +48,7 @@ check() {
 
 damaged=0
 for ((kill = 1; kill <= kills; ++kill)); do
-  delay=$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", 0.3 + r % 2500 / 1000 }')
+  delay=$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", 0.3 + r % 2100 / 1000 }')
   "$game" --headless --seed $((kill + 1)) --data-dir "$data" --script "$scripts/ride.crumple" > /dev/null 2>&1 &
   pid=$!
   sleep "$delay"
