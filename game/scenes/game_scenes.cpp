@@ -25,6 +25,7 @@
 #include "game/vehicle/change_camera_button.h"
 #include "game/vehicle/follow_target.h"
 #include "game/vehicle/health_kit.h"
+#include "game/vehicle/material_preload.h"
 #include "game/vehicle/player_car_keys.h"
 #include "game/vehicle/repair_button.h"
 #include "game/vehicle/reset_car_button.h"
@@ -43,6 +44,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<GameData>("GameData");
     Components::Register<SceneLoader>("SceneLoader");
     Components::Register<NoInternetPopup>("NoInternetPopup");
+    Components::Register<MaterialPreloader>("MaterialPreloader");
     Components::Register<SceneNameLabel>("SceneNameLabel");
     // The garage.
     Components::Register<GarageCanvas>("GarageCanvas");

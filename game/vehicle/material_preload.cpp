@@ -2,13 +2,30 @@
 
 namespace crumple {
 
-const std::vector<std::shared_ptr<Texture>>& MaterialPreload::DetailMasks() {
-    static const std::vector<std::shared_ptr<Texture>> masks = [] {
-        std::vector<std::shared_ptr<Texture>> out;
-        for (int stage = 0; stage < kMaskCount; ++stage) out.push_back(ProceduralTextures::ScratchMask(stage));
-        return out;
-    }();
+namespace {
+
+std::vector<std::shared_ptr<Texture>>& Masks() {
+    static std::vector<std::shared_ptr<Texture>> masks;
     return masks;
+}
+
+}  // namespace
+
+bool MaterialPreload::MakeNextMask() {
+    auto& masks = Masks();
+    if (masks.size() >= kMaskCount) return false;
+    masks.push_back(ProceduralTextures::ScratchMask(static_cast<int>(masks.size())));
+    return true;
+}
+
+const std::vector<std::shared_ptr<Texture>>& MaterialPreload::DetailMasks() {
+    while (MakeNextMask()) {
+    }
+    return Masks();
+}
+
+void MaterialPreloader::Update() {
+    if (!MaterialPreload::MakeNextMask()) Destroy(&gameObject());
 }
 
 const std::shared_ptr<Material>& MaterialPreload::WindowsNormal() {

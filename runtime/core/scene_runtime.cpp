@@ -1,12 +1,18 @@
 #include "runtime/core/scene_runtime.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/engine/game_object.h"
 #include "platform/log.h"
 #include "runtime/core/lifecycle.h"
 
 namespace crumple {
+namespace {
+
+constexpr long long kLongStepMs = 50;
+
+}  // namespace
 
 SceneRuntime& SceneRuntime::Get() {
     static SceneRuntime runtime;
@@ -58,10 +64,17 @@ std::shared_ptr<AsyncOperation> SceneRuntime::BeginLoad(std::string_view name) {
 
 void SceneRuntime::RunStep(Pending& p) {
     building_ = p.scene.get();
+    auto started = std::chrono::steady_clock::now();
     try {
         p.plan.steps()[p.next]();
     } catch (const std::exception& e) {
         Log::Error("building scene \"" + p.scene->name() + "\" failed: " + e.what());
+    }
+    // A step is one frame of a load: a long one shows as a stall, so say which one it was.
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    if (ms > kLongStepMs) {
+        Log::Info("building scene \"" + p.scene->name() + "\": step " + std::to_string(p.next + 1) + " of " +
+                  std::to_string(p.plan.steps().size()) + " took " + std::to_string(ms) + " ms");
     }
     building_ = nullptr;
     ++p.next;
@@ -104,7 +117,10 @@ void SceneRuntime::Activate(std::unique_ptr<Scene> scene) {
               ") is active");
     std::vector<GameObject*> objects;
     for (auto& go : active_->objects_) objects.push_back(go.get());
+    auto started = std::chrono::steady_clock::now();
     Lifecycle::Wake(objects);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    if (ms > kLongStepMs) Log::Info("scene \"" + active_->name() + "\" took " + std::to_string(ms) + " ms to wake");
     for (auto& listener : listeners_) listener(*active_);
 }
 
