@@ -12,7 +12,8 @@ cleanup() {
 }
 trap cleanup EXIT
 data="$dir/data"
-printf 'set-pref FirstGarageLoad int 1\nwait-active SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton\npress SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton\nwait-scene Garage\nlog in the garage\nwait 100000\n' > "$dir/long.crumple"
+# The first game settles in the garage (the loader's last writes done) before the second comes.
+printf 'set-pref FirstGarageLoad int 1\nwait-active SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton\npress SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton\nwait-scene Garage\nwait 1\nlog in the garage\nwait 100000\n' > "$dir/long.crumple"
 "$game" --headless --seed 7 --data-dir "$data" --script "$dir/long.crumple" > "$dir/first.out" 2>&1 &
 first=$!
 for _ in $(seq 600); do
