@@ -1,6 +1,8 @@
 #include "game/progression/session_data.h"
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 #include "platform/device.h"
 #include "platform/format.h"
@@ -61,15 +63,32 @@ void SessionData::FetchComplete(bool taskCompleted) {
     });
 }
 
+namespace {
+
+// An interval in whole seconds from the remote settings. One that the game's 32-bit count
+// cannot hold (or below zero) is ignored with a log line and the value we have is kept.
+float IntervalSetting(const RemoteConfig& config, const char* key, float current) {
+    std::int64_t value = config.GetLong(key);
+    if (value < 0 || value > std::numeric_limits<std::int32_t>::max()) {
+        Log::Warning(Format("remote settings: key \"{0}\": {1} is not a whole number of seconds from 0 to {2}; "
+                            "{3} is kept",
+                            key, value, std::numeric_limits<std::int32_t>::max(), static_cast<int>(current)));
+        return current;
+    }
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
 void SessionData::ReadActivatedValues() {
     RemoteConfig& config = Services::remoteConfig();
     Log::Info(Format("Remote data loaded and ready for use. Last fetch time {0}.",
                      FormatUtc(config.lastFetchTime(), "%Y-%m-%d %H:%M:%S")));
     CarLevelRequire = config.GetBool("CarLevelRequire");
-    InterstitialTimer = static_cast<float>(static_cast<int>(config.GetLong("InterstitialTimer")));
+    InterstitialTimer = IntervalSetting(config, "InterstitialTimer", InterstitialTimer);
     Services::ads().SetInterstitialInterval(static_cast<int>(InterstitialTimer));
     ShowBannerInPlayMode = config.GetBool("ShowBannerInPlayMode");
-    BannerRefreshRate = static_cast<float>(static_cast<int>(config.GetLong("BannerRefreshRate")));
+    BannerRefreshRate = IntervalSetting(config, "BannerRefreshRate", BannerRefreshRate);
     Services::ads().SetBannerRefreshInterval(static_cast<int>(BannerRefreshRate));
     EnablePreTutor = config.GetBool("EnablePreTutor");
     EnableTutor = config.GetBool("EnableTutor");

@@ -145,6 +145,24 @@ TEST(Startup, RemoteSettingCanSwitchThePreTutorialOff) {
     EXPECT_FALSE(GameData::IsPreTutorialStarted());
 }
 
+// Intervals the game counts in 32 bits: a remote value past that, or below zero, is ignored
+// and the built-in interval kept (it used to wrap round into another number).
+TEST(Startup, RemoteIntervalsOutOfRangeKeepTheDefault) {
+    for (const char* value : {"10000000000", "-5", "2147483648"}) {
+        SCOPED_TRACE(value);
+        test::TempDir dir;
+        std::filesystem::create_directories(dir.file("data"));
+        std::ofstream(dir.file("data/remote_config.json"))
+            << "{\"EnablePreTutor\": false, \"InterstitialTimer\": " << value << ", \"BannerRefreshRate\": " << value
+            << "}";
+        GameRun run(dir.file("data"), {.language = "ru"});
+        ASSERT_TRUE(run.RunUntilScene("Garage"));
+        EXPECT_EQ(SessionData::Instance->InterstitialTimer, 120);
+        EXPECT_EQ(run.ads.interstitialInterval(), 120);
+        EXPECT_EQ(SessionData::Instance->BannerRefreshRate, 20);
+    }
+}
+
 TEST(Startup, AFailedFetchKeepsTheDefaultsAndGoesOn) {
     test::TempDir dir;
     GameRun run(dir.file("data"), {.language = "ru", .remoteMode = FileRemoteConfig::Mode::FetchFails});
