@@ -48,7 +48,6 @@ class FieldValue {
 public:
     FieldValue(const void* node, const FieldContext* context) : node_(node), context_(context) {}
 
-    bool IsNull() const;
     bool IsString() const;
     bool IsNumber() const;
     bool IsArray() const;
@@ -230,7 +229,6 @@ public:
     static const ComponentClassInfo* Find(std::string_view name);
     static const ComponentClassInfo* FindByType(std::type_index type);
     static const ComponentClassInfo* ClassOf(const Component& component) { return FindByType(typeid(component)); }
-    static std::vector<const ComponentClassInfo*> All();  // by name
     // The registered name of a class, or "component" when it has none (for messages).
     static std::string NameOf(std::type_index type);
 
@@ -247,53 +245,48 @@ std::function<void()> BindCall(const FieldValue& binding);
 
 // The supported member types.
 
-template <>
-struct FieldCodec<bool> {
+namespace detail {
+
+// A member read straight from the value by one of FieldValue's reads.
+template <typename M, M (FieldValue::*Get)() const>
+struct ValueCodec {
     static constexpr bool kDeferred = false;
+    static void Read(M& out, const FieldValue& v) { out = (v.*Get)(); }
+};
+
+}  // namespace detail
+
+template <>
+struct FieldCodec<bool> : detail::ValueCodec<bool, &FieldValue::Bool> {
     static std::string Type() { return "bool"; }
-    static void Read(bool& out, const FieldValue& v) { out = v.Bool(); }
 };
 template <>
-struct FieldCodec<int> {
-    static constexpr bool kDeferred = false;
+struct FieldCodec<int> : detail::ValueCodec<int, &FieldValue::Int> {
     static std::string Type() { return "int"; }
-    static void Read(int& out, const FieldValue& v) { out = v.Int(); }
 };
 template <>
-struct FieldCodec<float> {
-    static constexpr bool kDeferred = false;
+struct FieldCodec<float> : detail::ValueCodec<float, &FieldValue::Float> {
     static std::string Type() { return "float"; }
-    static void Read(float& out, const FieldValue& v) { out = v.Float(); }
 };
 template <>
-struct FieldCodec<std::string> {
-    static constexpr bool kDeferred = false;
+struct FieldCodec<std::string> : detail::ValueCodec<std::string, &FieldValue::String> {
     static std::string Type() { return "string"; }
-    static void Read(std::string& out, const FieldValue& v) { out = v.String(); }
 };
 template <>
-struct FieldCodec<Vector2> {
-    static constexpr bool kDeferred = false;
+struct FieldCodec<Vector2> : detail::ValueCodec<Vector2, &FieldValue::Vec2> {
     static std::string Type() { return "vector2"; }
-    static void Read(Vector2& out, const FieldValue& v) { out = v.Vec2(); }
 };
 template <>
-struct FieldCodec<Vector3> {
-    static constexpr bool kDeferred = false;
+struct FieldCodec<Vector3> : detail::ValueCodec<Vector3, &FieldValue::Vec3> {
     static std::string Type() { return "vector3"; }
-    static void Read(Vector3& out, const FieldValue& v) { out = v.Vec3(); }
 };
 template <>
-struct FieldCodec<Quaternion> {
-    static constexpr bool kDeferred = false;
+struct FieldCodec<Quaternion> : detail::ValueCodec<Quaternion, &FieldValue::Rotation> {
     static std::string Type() { return "rotation"; }
-    static void Read(Quaternion& out, const FieldValue& v) { out = v.Rotation(); }
 };
 template <>
-struct FieldCodec<Color> {
-    static constexpr bool kDeferred = false;
+struct FieldCodec<Color> : detail::ValueCodec<Color, &FieldValue::Colour> {
     static std::string Type() { return "colour"; }
-    static void Read(Color& out, const FieldValue& v) { out = v.Colour(); }
 };
 template <>
 struct FieldCodec<Ref<GameObject>> {

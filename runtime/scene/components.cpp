@@ -48,12 +48,6 @@ const ComponentClassInfo* Components::FindByType(std::type_index type) {
     return it == r.byType.end() ? nullptr : it->second;
 }
 
-std::vector<const ComponentClassInfo*> Components::All() {
-    std::vector<const ComponentClassInfo*> all;
-    for (auto& [name, info] : TheRegistry().byName) all.push_back(info.get());
-    return all;
-}
-
 std::string Components::NameOf(std::type_index type) {
     const ComponentClassInfo* info = FindByType(type);
     return info ? info->name : "component";

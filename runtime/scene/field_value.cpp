@@ -40,7 +40,6 @@ std::vector<float> Numbers(const SceneJson& node, std::size_t minCount, std::siz
 
 }  // namespace
 
-bool FieldValue::IsNull() const { return Node(node_).is_null(); }
 bool FieldValue::IsString() const { return Node(node_).is_string(); }
 bool FieldValue::IsNumber() const { return Node(node_).is_number(); }
 bool FieldValue::IsArray() const { return Node(node_).is_array(); }

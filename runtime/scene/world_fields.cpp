@@ -48,20 +48,24 @@ void Rigidbody::Describe(ComponentClass<Rigidbody>& c) {
         .Field("useGravity", &Rigidbody::useGravity);
 }
 
+namespace {
+
+// What every collider has: trigger or solid, and its surface.
+template <typename C>
+ComponentClass<C>& ColliderFields(ComponentClass<C>& c) {
+    return c.Field("isTrigger", &Collider::isTrigger)
+        .Field("friction", &Collider::friction)
+        .Field("bounciness", &Collider::bounciness);
+}
+
+}  // namespace
+
 void BoxCollider::Describe(ComponentClass<BoxCollider>& c) {
-    c.Field("isTrigger", &BoxCollider::isTrigger)
-        .Field("friction", &BoxCollider::friction)
-        .Field("bounciness", &BoxCollider::bounciness)
-        .Field("center", &BoxCollider::center)
-        .Field("size", &BoxCollider::size);
+    ColliderFields(c).Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
 }
 
 void SphereCollider::Describe(ComponentClass<SphereCollider>& c) {
-    c.Field("isTrigger", &SphereCollider::isTrigger)
-        .Field("friction", &SphereCollider::friction)
-        .Field("bounciness", &SphereCollider::bounciness)
-        .Field("center", &SphereCollider::center)
-        .Field("radius", &SphereCollider::radius);
+    ColliderFields(c).Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
 }
 
 void TouchDriveControls::Describe(ComponentClass<TouchDriveControls>& c) {
