@@ -39,12 +39,12 @@ void GameOverPanel::Awake() {
     gameObject().SetActive(false);
     // A wrecked player's car ends the play here, 3 s after the wreck.
     Ref<GameOverPanel> self(this);
-    DamageEvents::ShowGameOver = [self](bool win) {
+    damageListener_ = DamageEvents::ShowGameOver.Add([self](bool win) {
         if (self) self->Show(win);
-    };
+    });
 }
 
-void GameOverPanel::OnDestroy() { DamageEvents::ShowGameOver = {}; }
+void GameOverPanel::OnDestroy() { DamageEvents::ShowGameOver.Remove(damageListener_); }
 
 void GameOverPanel::Show(bool win) {
     if (IsShown()) return;

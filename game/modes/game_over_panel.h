@@ -55,6 +55,7 @@ private:
     void ShowDerbyTrialWin();
     void ShowRewardTexts(float shownMoney, float shownSp);
     bool adPending_ = false;
+    int damageListener_ = 0;
 };
 
 }  // namespace crumple

@@ -9,9 +9,11 @@
 
 namespace crumple {
 
-void ScoreCanvas::Awake() { DamageEvents::ShowMoneyReward = [](float reward) { ShowMoneyReward(reward); }; }
+void ScoreCanvas::Awake() {
+    damageListener_ = DamageEvents::ShowMoneyReward.Add([](float reward) { ShowMoneyReward(reward); });
+}
 
-void ScoreCanvas::OnDestroy() { DamageEvents::ShowMoneyReward = {}; }
+void ScoreCanvas::OnDestroy() { DamageEvents::ShowMoneyReward.Remove(damageListener_); }
 
 void ScoreCanvas::ShowScore(float score, scoretype type, int multiplicator, float timeLeft) {
     if (!Instance) return;

@@ -43,6 +43,9 @@ public:
     void ShowUI();
     void HideUI();
     bool IsShown() const;
+
+private:
+    int damageListener_ = 0;
 };
 
 }  // namespace crumple

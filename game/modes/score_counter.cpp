@@ -14,11 +14,11 @@ void ScoreCounter::Start() {
         Ref<CarHealth> h(health);
         _carHealth = [h] { return h && h->IsCarWrecked(); };
     }
-    // The car's damage scores its hits here.
+    // The car's damage scores its own hits here.
     Ref<ScoreCounter> self(this);
-    DamageEvents::CrashScore = [self](float points) {
-        if (self) self->CrashScore(points);
-    };
+    damageListener_ = DamageEvents::CrashScore.Add([self](GameObject& car, float points) {
+        if (self && &car == &self->gameObject()) self->CrashScore(points);
+    });
     reseted = true;
     SPscore = 0;
     MoneyScore = 0;
@@ -26,7 +26,7 @@ void ScoreCounter::Start() {
     if (!GameData::IsPreTutorialCompleted()) setEnabled(false);
 }
 
-void ScoreCounter::OnDestroy() { DamageEvents::CrashScore = {}; }
+void ScoreCounter::OnDestroy() { DamageEvents::CrashScore.Remove(damageListener_); }
 
 void ScoreCounter::FixedUpdate() {
     if (!m_vehicle) return;

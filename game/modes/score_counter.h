@@ -50,6 +50,7 @@ public:
 
 private:
     bool IsWrecked() const { return _carHealth && _carHealth(); }
+    int damageListener_ = 0;
     void ChangeAction(scoretype next);
     void RaiseMultiplier();
 };

@@ -19,9 +19,9 @@ void SetActive(const Ref<GameObject>& go, bool active) {
 }  // namespace
 
 // The car's damage pays police wrecks and refreshes the bar through its hook.
-void TopBar::Awake() { DamageEvents::UpdateTopBar = [] { UpdateTopBar(); }; }
+void TopBar::Awake() { damageListener_ = DamageEvents::UpdateTopBar.Add([] { UpdateTopBar(); }); }
 
-void TopBar::OnDestroy() { DamageEvents::UpdateTopBar = {}; }
+void TopBar::OnDestroy() { DamageEvents::UpdateTopBar.Remove(damageListener_); }
 
 void TopBar::Start() {
     UpdateTopBar();

@@ -53,6 +53,7 @@ public:
     void Unpause();
 
 private:
+    int damageListener_ = 0;
     void Refresh();
     void RefreshFuel();
     void RefreshPlayer();

@@ -106,7 +106,7 @@ void BodyDamage::ProcessImpact(Vector3 localPosition, Vector3 localVelocity, con
     Log::Debug(Format("impact on {0} against {1}: {2} km/h, D {3}", gameObject().name, other.gameObject() ? other.gameObject()->name : "?", speedOnEnter, d));
 
     bool player = gameObject().CompareTag("Player");
-    if (player && DamageEvents::CrashScore) DamageEvents::CrashScore(static_cast<float>(speedOnEnter) * 0.5f);
+    if (player) DamageEvents::CrashScore.Invoke(gameObject(), static_cast<float>(speedOnEnter) * 0.5f);
     if (player) {
         if (!camera_) camera_ = FindObjectOfType<FollowCamera>();
         if (camera_) camera_->Shake(static_cast<float>(speedOnEnter) * kShakePerKmh, kShakeSeconds);
@@ -152,9 +152,7 @@ void BodyDamage::SplitDamage(float d, const Collision& other, int speedOnEnter) 
     if (auto* otherHealth = otherGo.GetComponent<CarHealth>()) otherHealth->DamageCar(split.other);
     bool selfFaster = std::max(speedOnEnter, 1) > std::max(otherSpeed, 1);
     bool online = SessionData::Online();
-    if (selfFaster && anyPlayer && online && player && DamageEvents::SendDealDerbyDamage) {
-        DamageEvents::SendDealDerbyDamage(static_cast<int>(split.other));
-    }
+    if (selfFaster && anyPlayer && online && player) DamageEvents::SendDealDerbyDamage.Invoke(static_cast<int>(split.other));
 }
 
 float BodyDamage::DeformColliders(Vector3 p, Vector3 c) {

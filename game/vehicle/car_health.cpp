@@ -61,9 +61,7 @@ void CarHealth::DamageCar(float damage) {
     setCarHp(_carHp - a);
     bool offlineDerby = s && !s->MultiplayerMode && s->IsDerbyMode && Player;
     bool onlineDerby = s && s->IsDerbyMultiplayerMode && Player;
-    if ((offlineDerby || onlineDerby) && DamageEvents::SendReceiveDerbyDamage) {
-        DamageEvents::SendReceiveDerbyDamage(static_cast<int>(a));
-    }
+    if (offlineDerby || onlineDerby) DamageEvents::SendReceiveDerbyDamage.Invoke(static_cast<int>(a));
     if (GetHPPercent() <= kSmokePercent) ShowWeakEffects();
     ApplyScratches();
     if (_carHp == 0 && EnableWreck) WreckCar();
@@ -148,7 +146,7 @@ void CarHealth::WreckCar() {
 }
 
 void CarHealth::WreckPlayerCar() {
-    if (DamageEvents::UpdateTopBar) DamageEvents::UpdateTopBar();
+    DamageEvents::UpdateTopBar.Invoke();
     if (!SessionData::Online()) Time::setTimeScale(kWreckTimeScale);
     StartCoroutine(GameOver());
 }
@@ -161,8 +159,8 @@ void CarHealth::WreckOtherCar() {
         return;
     }
     GameData::setMoney(GameData::Money() + GameConstants::PoliceCarWreckReward);
-    if (DamageEvents::ShowMoneyReward) DamageEvents::ShowMoneyReward(GameConstants::PoliceCarWreckReward);
-    if (DamageEvents::UpdateTopBar) DamageEvents::UpdateTopBar();
+    DamageEvents::ShowMoneyReward.Invoke(GameConstants::PoliceCarWreckReward);
+    DamageEvents::UpdateTopBar.Invoke();
     GameData::Save(false);
 }
 
@@ -170,7 +168,7 @@ Routine CarHealth::GameOver() {
     co_await RealSeconds(kGameOverDelay);
     Time::setTimeScale(1);
     GameData::Save(false);
-    if (DamageEvents::ShowGameOver) DamageEvents::ShowGameOver(false);
+    DamageEvents::ShowGameOver.Invoke(false);
 }
 
 // The camera dwells on a wrecked bot in slow motion, then play goes on.

@@ -1,36 +1,38 @@
 #pragma once
 // Where the car's damage reports go that belong to other parts of the game: the stunt
-// counter's crash score, the quest events and the game-over panel. Each is a hook that the
-// owning component installs when its scene or service starts (and clears when it ends);
-// an empty hook means nobody listens, and the report is dropped.
-#include <functional>
+// counter's crash score, the quest events, the top bar and the game-over panel. A component
+// adds its handler when it comes and removes it by its handle when it goes; with nobody
+// listening a report is dropped. Several may listen at once: while a scene loads over a
+// running one, both scenes' panels are listening until the old one goes.
+#include "platform/listeners.h"
 
 namespace crumple {
 
 class DisassemblePart;
+class GameObject;
 
 struct DamageEvents {
     // QuestManager.SendDisassemble(part): a part's health reached 0 under damage.
-    static inline std::function<void(DisassemblePart&)> SendDisassemble;
+    static inline Listeners<DisassemblePart&> SendDisassemble;
     // QuestManager.SendReceiveDerbyDamage(amount) / SendDealDerbyDamage(amount).
-    static inline std::function<void(int)> SendReceiveDerbyDamage;
-    static inline std::function<void(int)> SendDealDerbyDamage;
-    // ScoreCounter.CrashScore(points) of the player's stunt combo.
-    static inline std::function<void(float)> CrashScore;
+    static inline Listeners<int> SendReceiveDerbyDamage;
+    static inline Listeners<int> SendDealDerbyDamage;
+    // ScoreCounter.CrashScore(points) of the stunt combo of the car that was hit.
+    static inline Listeners<GameObject&, float> CrashScore;
     // GameOverPanel.Show(win) and TopBar.UpdateTopBar().
-    static inline std::function<void(bool)> ShowGameOver;
-    static inline std::function<void()> UpdateTopBar;
+    static inline Listeners<bool> ShowGameOver;
+    static inline Listeners<> UpdateTopBar;
     // ScoreCanvas.ShowMoneyReward(amount).
-    static inline std::function<void(float)> ShowMoneyReward;
+    static inline Listeners<float> ShowMoneyReward;
 
     static void Clear() {
-        SendDisassemble = {};
-        SendReceiveDerbyDamage = {};
-        SendDealDerbyDamage = {};
-        CrashScore = {};
-        ShowGameOver = {};
-        UpdateTopBar = {};
-        ShowMoneyReward = {};
+        SendDisassemble.Clear();
+        SendReceiveDerbyDamage.Clear();
+        SendDealDerbyDamage.Clear();
+        CrashScore.Clear();
+        ShowGameOver.Clear();
+        UpdateTopBar.Clear();
+        ShowMoneyReward.Clear();
     }
 };
 

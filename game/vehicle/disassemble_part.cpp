@@ -93,7 +93,7 @@ void DisassemblePart::Disassemble(float damage) {
     part_health -= damage;
     if (part_health <= 0) {
         Disassemble(State::disassembled);
-        if (DamageEvents::SendDisassemble) DamageEvents::SendDisassemble(*this);
+        DamageEvents::SendDisassemble.Invoke(*this);
     } else if (part_health <= sway_step) {
         Disassemble(State::sway);
     }

@@ -68,7 +68,7 @@ void RepairButton::RepairPlayerCar() {
 void RepairButton::RepairButtonClick() {
     if (GameData::Money() >= repairCost) {
         GameData::setMoney(GameData::Money() - repairCost);
-        if (DamageEvents::UpdateTopBar) DamageEvents::UpdateTopBar();
+        DamageEvents::UpdateTopBar.Invoke();
         RepairPlayerCar();
         return;
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/listeners.h"
 #include "platform/physics/collision.h"
 #include "platform/vehicle/vehicle_input.h"
 #include "platform/vehicle/vehicle_wheel.h"
@@ -160,8 +161,7 @@ private:
     double nextImpactAt_ = 0;
     Collision lastCollision_;
     int speedOnEnterCollision_ = 0;
-    std::vector<std::pair<int, std::function<void()>>> impactListeners_;
-    int lastListenerId_ = 0;
+    Listeners<> impactListeners_;
 };
 
 }  // namespace crumple

@@ -1,6 +1,4 @@
 // Gathering the impacts of a car's collisions into batched impact events.
-#include <algorithm>
-
 #include "platform/engine/game_object.h"
 #include "platform/random.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -41,17 +39,13 @@ void VehicleController::Report(double now) {
     impactCount_ = 0;
     float jitter = Random::Range(-impactIntervalRandom, impactIntervalRandom);
     nextImpactAt_ = now + impactInterval * (1 + jitter);
-    auto listeners = impactListeners_;  // a handler may add or remove handlers
-    for (auto& [id, handler] : listeners) handler();
+    impactListeners_.Invoke();
 }
 
 int VehicleController::AddImpactListener(std::function<void()> handler) {
-    impactListeners_.emplace_back(++lastListenerId_, std::move(handler));
-    return lastListenerId_;
+    return impactListeners_.Add(std::move(handler));
 }
 
-void VehicleController::RemoveImpactListener(int id) {
-    std::erase_if(impactListeners_, [id](auto& e) { return e.first == id; });
-}
+void VehicleController::RemoveImpactListener(int id) { impactListeners_.Remove(id); }
 
 }  // namespace crumple

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/modes/score_counter.h"
 #include "game/vehicle/body_damage.h"
 #include "game/vehicle/body_damage_split.h"
 #include "game/vehicle/car_health.h"
@@ -109,7 +110,7 @@ TEST_F(BodyDamageTest, AnImpactAtTheThresholdDoesNothingAndJustAboveItDents) {
     auto* health = car->GetComponent<CarHealth>();
     float hp = health->CarHp();
     float crashScore = -1;
-    DamageEvents::CrashScore = [&](float s) { crashScore = s; };
+    DamageEvents::CrashScore.Add([&](GameObject&, float s) { crashScore = s; });
     // The largest speed whose measure D = (v * multiplier * 0.02)^2 is still not above 0.1.
     float scale = dents->multiplier * 0.02f;
     auto measure = [&](float v) { return (car->transform().TransformDirection({0, 0, -v}) * scale).sqrMagnitude(); };
@@ -125,6 +126,27 @@ TEST_F(BodyDamageTest, AnImpactAtTheThresholdDoesNothingAndJustAboveItDents) {
     EXPECT_GT(dents->meshDamage(), 0);
     EXPECT_LT(health->CarHp(), hp);
     EXPECT_FLOAT_EQ(crashScore, 30);
+}
+
+// Two player cars with stunt counters, as while a car is replaced by a new one: each car's
+// hits go to its own counter, and the car that goes takes only its own counter's listener.
+TEST_F(BodyDamageTest, HitsScoreOnTheirOwnCarsCounterAndALeavingCounterLeavesTheOthers) {
+    GameObject* first = ParkedCar();
+    GameObject* second = Car(CarCatalog::All().front().name, {20, 0.5f, 0});
+    auto* firstCounter = first->AddComponent<ScoreCounter>();
+    auto* secondCounter = second->AddComponent<ScoreCounter>();
+    Frames(30);  // the second car settles on its wheels
+    Vector3 front{0, 0.6f, first->GetComponent<BodyDamage>()->meshes.front()->sharedMesh->bounds().max().z};
+    float firstBefore = firstCounter->score, secondBefore = secondCounter->score;
+    first->GetComponent<BodyDamage>()->ProcessImpact(front, {0, 0, -20}, Wall(), 40);
+    EXPECT_FLOAT_EQ(firstCounter->score - firstBefore, 20);
+    EXPECT_FLOAT_EQ(secondCounter->score, secondBefore);
+
+    Destroy(first);
+    Frames(1);
+    secondBefore = secondCounter->score;
+    second->GetComponent<BodyDamage>()->ProcessImpact(front, {0, 0, -20}, Wall(), 60);
+    EXPECT_FLOAT_EQ(secondCounter->score - secondBefore, 30);
 }
 
 TEST_F(BodyDamageTest, RepairBringsAVertexBackAtHalfAUnitASecondAndTheNodesLast) {

@@ -99,7 +99,7 @@ TEST_F(CarHealthTest, FireReplacesSmokeAndAHealAboveFortyClearsBoth) {
 TEST_F(CarHealthTest, APlayerWreckSlowsTimeThenShowsTheLossAfterThreeSeconds) {
     int shown = 0;
     bool shownWin = true;
-    DamageEvents::ShowGameOver = [&](bool win) { ++shown; shownWin = win; };
+    DamageEvents::ShowGameOver.Add([&](bool win) { ++shown; shownWin = win; });
     CarHealth* h = NewCar(30);
     h->setCarHp(5);
     h->DamageCar(10);
@@ -120,7 +120,7 @@ TEST_F(CarHealthTest, APoliceWreckPaysFiveHundredOnceAndSaves) {
     GameData::setMoney(1000);
     ASSERT_FALSE(PrefsStore::HasKey("SavedValues"));
     float rewarded = 0;
-    DamageEvents::ShowMoneyReward = [&](float r) { rewarded += r; };
+    DamageEvents::ShowMoneyReward.Add([&](float r) { rewarded += r; });
     CarHealth* police = NewCar(90, "AI");
     police->isPoliceCar = true;
     police->setCarHp(10);

@@ -16,7 +16,7 @@ protected:
         GameObject::Create("GameData")->AddComponent<GameData>();
         Session();
         DamageEvents::Clear();
-        DamageEvents::SendDisassemble = [this](DisassemblePart& p) { disassembled.push_back(&p); };
+        DamageEvents::SendDisassemble.Add([this](DisassemblePart& p) { disassembled.push_back(&p); });
     }
     ~DamageTest() override { DamageEvents::Clear(); }
 

@@ -16,6 +16,7 @@
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/services/scene_loader.h"
+#include "game/vehicle/body_damage.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_health.h"
 #include "platform/prefs.h"
@@ -216,6 +217,32 @@ TEST_F(FreeRide, RestartReloadsTheSameMapForOneFuel) {
     EXPECT_EQ(run->ActiveScene(), "City");
     EXPECT_NE(GameObject::Find("FreeRide"), nullptr);
     EXPECT_FALSE(Active("PlayCanvas/PausePanel"));
+}
+
+// The reloaded map's screen and car listen to the damage before the old ones go away; the
+// old ones leaving must not take the new listeners with them.
+TEST_F(FreeRide, AfterARestartTheCarsHitsScoreAndItsWreckEndsInTheGameOverPanel) {
+    auto run = Start();
+    Ref<GameObject> oldCar(CarContainer::Instance->currCar.get());
+    ASSERT_TRUE(Press("PlayCanvas/TopBar/PauseButton"));
+    ASSERT_TRUE(Press("PlayCanvas/PausePanel/Panel/RestartButton"));
+    for (int i = 0; i < 600 && oldCar; ++i) run->Frames(1);
+    ASSERT_FALSE(oldCar);
+    run->Frames(5);
+    GameObject* car = CarContainer::Instance->currCar.get();
+    ASSERT_NE(Counter(), nullptr);
+
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform().setPosition(car->transform().position() + Vector3{0, 0, 20});
+    Collision hit;
+    hit.collider = wall->AddComponent<BoxCollider>();
+    int crashPoints = GameData::TotalCrashScore();
+    car->GetComponent<BodyDamage>()->ProcessImpact({0, 0.5f, 2}, {0, 0, -15}, hit, 60);
+    EXPECT_EQ(GameData::TotalCrashScore() - crashPoints, 30) << "half the speed as crash points";
+
+    car->GetComponent<CarHealth>()->WreckCar();
+    run->Frames(4 * 30);
+    EXPECT_TRUE(Active("PlayCanvas/GameOverPanel"));
 }
 
 TEST_F(FreeRide, BalanceAndRecordsOutliveTheProcess) {
