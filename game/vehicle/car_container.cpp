@@ -41,6 +41,26 @@ GameObject* CarContainer::PlayerCar() {
     return driven ? &driven->gameObject() : nullptr;
 }
 
+bool CarContainer::CanResetCar() {
+    VehicleController* car = PlayerController();
+    // In flight: no wheel on the ground and the body touching nothing. A car on its roof has
+    // no wheel on the ground either, and it is the car that most needs the reset.
+    bool inFlight = car && car->isAirborne() && !car->bodyInContact();
+    if (!car || car->resetOnCooldown() || inFlight) return false;
+    bool trialRunning = Instance && Instance->trialReset;
+    bool trialStarting = SessionData::Instance && SessionData::Instance->StartMission && !trialRunning;
+    return !trialStarting;
+}
+
+bool CarContainer::ResetCar() {
+    if (!CanResetCar()) return false;
+    if (Instance && Instance->trialReset) {
+        Instance->trialReset();
+        return true;
+    }
+    return PlayerController()->ResetVehicle();
+}
+
 void CarContainer::Awake() {
     if (SessionData::Online()) {
         SpawnMultiplayerCar(false);

@@ -3,6 +3,7 @@
 // template ("GameReadyCars/<name>", or "Netplay Vehicles/<name> Netplay" online), places it
 // at a spawn point and hands it to the camera and the vehicle package. Everything else in a
 // play scene reaches the player's car through CarContainer::Instance.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,15 @@ public:
     // player drives.
     static VehicleController* PlayerController();
     static GameObject* PlayerCar();
+
+    // The player's request to put the car back on its wheels; the reset key and the reset
+    // button both ask here. Refused while the vehicle package's reset cools down, while the
+    // car is in flight and while a trial is about to start. A running trial takes the reset
+    // over through trialReset (back to its last checkpoint); otherwise it is the vehicle
+    // package's manual reset.
+    static bool CanResetCar();
+    static bool ResetCar();
+    std::function<void()> trialReset;
 
     void SpawnCarAtSpawnPoint(GameObject& car);
     void SpawnMultiplayerCar(bool instantStart);

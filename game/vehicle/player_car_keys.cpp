@@ -1,5 +1,6 @@
 #include "game/vehicle/player_car_keys.h"
 
+#include "game/vehicle/car_container.h"
 #include "platform/audio.h"
 #include "platform/engine/component_class.h"
 #include "platform/input.h"
@@ -11,7 +12,7 @@ void PlayerCarKeys::Update() {
     VehicleController* car = VehicleRegistry::ActivePlayerVehicle();
     if (!car) return;
     Audio::SetEngineTone(car->engineRunning(), car->speed(), DriveInput::Current().throttle);
-    if (DriveInput::ResetPressed()) car->ResetVehicle();
+    if (DriveInput::ResetPressed()) CarContainer::ResetCar();
     if (DriveInput::CameraPressed() && camera) camera->ToggleFirstPerson();
 }
 

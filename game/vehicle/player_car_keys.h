@@ -1,7 +1,8 @@
 #pragma once
 // What a play scene does each frame for the player's car: the engine tone follows its speed
-// and throttle, the reset key (R, gamepad Y) sets it back on its wheels and the camera key
-// (C, gamepad Back) switches the chase camera between third and first person.
+// and throttle, the reset key (R, gamepad Y) asks for the car reset under the reset button's
+// rule (CarContainer::ResetCar) and the camera key (C, gamepad Back) switches the chase
+// camera between third and first person.
 #include "platform/camera.h"
 #include "platform/engine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Puts the player's car back on its wheels (the vehicle package's manual reset), when it is
-// not on cooldown, not in the air and no trial is about to start.
+// The play screen's reset button: the player's car reset (CarContainer::ResetCar), interactable
+// while that reset would be granted.
 #include "platform/engine.h"
 #include "platform/ui.h"
 

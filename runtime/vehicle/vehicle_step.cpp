@@ -85,6 +85,7 @@ void VehicleController::BeforeStep(float dt) {
         info.m_rollInfluence = kRollInfluence;
     }
     BumpStops(mass, dt);
+    bodyInContact_ = false;  // the step's contacts set it again
     speedBeforeStep_ = speed();
     comBeforeStep_ = FromBt(chassis->getCenterOfMassPosition());
     VehicleInput in = VehicleRegistry::ActivePlayerVehicle() == this ? VehicleRegistry::PlayerInput() : input;

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_maneken.h"
 #include "game/vehicle/car_body.h"
 #include "game/vehicle/car_health.h"
+#include "game/vehicle/player_car_keys.h"
+#include "game/vehicle/reset_car_button.h"
 #include "game/vehicle/run_engine_at_awake.h"
 #include "platform/prefs.h"
+#include "runtime/input/input_system.h"
 #include "tests/cars/cars_fixture.h"
 
 namespace crumple::test {
@@ -132,6 +137,64 @@ TEST_F(CarContainerTest, DerbyCarsDriveWithoutHeadlights) {
     CarContainer* derby = Container();
     EXPECT_FALSE(derby->currCar->GetComponent<CarStats>()->LightsOnAwake);
     EXPECT_FALSE(derby->currCarControllerV3()->lowBeamHeadlightsOn);
+}
+
+// The reset key and the reset button are one request with one rule.
+TEST_F(CarContainerTest, TheResetKeyAndTheResetButtonFollowOneRule) {
+    enum class Outcome { Refused, Reset, Checkpoint };
+    struct Case {
+        const char* what;
+        std::function<void(CarContainer&)> state;
+        Outcome outcome;
+    };
+    auto place = [this](CarContainer& c, Vector3 at, Vector3 euler, int frames) {
+        c.currCar->transform().SetPositionAndRotation(at, Quaternion::Euler(euler.x, euler.y, euler.z));
+        Frames(frames);
+    };
+    int checkpointReturns = 0;
+    const Case cases[] = {
+        {"on its wheels", [](CarContainer&) {}, Outcome::Reset},
+        {"on its roof", [&](CarContainer& c) { place(c, {5, 1.5f, 5}, {0, 40, 170}, 120); }, Outcome::Reset},
+        {"in flight", [&](CarContainer& c) { place(c, {5, 30, 5}, {}, 2); }, Outcome::Refused},
+        {"cooling down", [](CarContainer& c) { c.currCarControllerV3()->StartResetCooldown(); }, Outcome::Refused},
+        {"trial about to start", [](CarContainer&) { Session().StartMission = true; }, Outcome::Refused},
+        {"trial running", [&](CarContainer& c) {
+             Session().StartMission = true;
+             c.trialReset = [&] { ++checkpointReturns; };
+         }, Outcome::Checkpoint},
+    };
+    InputSystem::Install();
+    for (bool byKey : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (byKey ? ", key" : ", button"));
+            Session().StartMission = false;
+            checkpointReturns = 0;
+            CarContainer* container = Container();
+            GameObject* screen = GameObject::Create("Screen");
+            screen->AddComponent<PlayerCarKeys>();
+            auto* button = screen->AddComponent<Button>();
+            screen->AddComponent<ResetCarButton>();
+            Frames(60);  // settled on its wheels
+            c.state(*container);
+            Frames(1);
+            VehicleController* car = container->currCarControllerV3();
+            float before = car->transform().position().y;
+            if (byKey) {
+                InputSystem::PressKey(Key::R);
+                Frames(1);
+                InputSystem::ReleaseKey(Key::R);
+            } else {
+                EXPECT_EQ(button->interactable, c.outcome != Outcome::Refused);
+                button->Press();
+            }
+            bool lifted = car->transform().position().y > before + 2;
+            EXPECT_EQ(lifted, c.outcome == Outcome::Reset);
+            EXPECT_EQ(checkpointReturns, c.outcome == Outcome::Checkpoint ? 1 : 0);
+            Destroy(&container->gameObject());
+            Destroy(screen);
+            Frames(1);
+        }
+    }
 }
 
 TEST_F(CarContainerTest, CountDownHoldsTheCarThenLetsItGo) {
