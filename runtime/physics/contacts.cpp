@@ -12,7 +12,9 @@
 namespace crumple::phys {
 namespace {
 
-// Points further apart than this are kept by Bullet for warm starting, not touching.
+// Points further apart than this are kept by Bullet for warm starting, not touching, unless
+// the solver pushed on them: a fast body is stopped on the step before it would pass the
+// other, while the point is still apart, and that step is where the collision begins.
 constexpr float kContactOffset = 0.02f;
 
 using Kind = PhysicsObjectInfo::Kind;
@@ -74,7 +76,8 @@ void ContactTracker::Gather(btPersistentManifold& manifold) {
     bool trigger = !objA.hasContactResponse() || !objB.hasContactResponse();
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         const btManifoldPoint& p = manifold.getContactPoint(i);
-        if (p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
+        bool pushed = !trigger && p.getAppliedImpulse() > 0;
+        if (p.getDistance() > (trigger ? 0.0f : kContactOffset) && !pushed) continue;
         Collider* ca = ColliderOf(objA, p.m_index0);
         Collider* cb = ColliderOf(objB, p.m_index1);
         if (!ca || !cb || ca == cb) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace crumple::test {
@@ -39,6 +40,36 @@ TEST_F(ContactsTest, LandingReportsEnterThenStayWithNormalsVelocityAndImpulse) {
     EXPECT_NEAR(seenByFloor.contacts[0].normal.y, -1, 1e-3f);
     EXPECT_LT(seenByFloor.relativeVelocity.y, -4);
     EXPECT_EQ(seenByFloor.rigidbody.get(), Body(box));
+}
+
+// A fast body is stopped by the solver on the step before it reaches the other, while the two
+// are still apart; the collision begins on that step, at the speed from before it, wherever
+// the body starts within a step's travel.
+TEST_F(ContactsTest, AFastHitBeginsOnTheStepThatStopsItAtTheSpeedFromBeforeIt) {
+    constexpr float kSpeed = 25;  // m/s: 0.42 m a step
+    for (int i = 0; i < 16; ++i) {
+        float offset = kSpeed / 60 * static_cast<float>(i) / 16;
+        SCOPED_TRACE(testing::Message() << "start offset " << offset);
+        LoadSceneNow("FastHit" + std::to_string(i), [] {});
+        Box("Wall", {0, 0, 10}, {10, 10, 1});
+        // A convex hull the size of a car's body.
+        GameObject* box = GameObject::Create("box");
+        box->transform().localPosition = {0, 0, offset};
+        auto* hull = box->AddComponent<MeshCollider>();
+        hull->convex = true;
+        hull->setSharedMesh(PrimitiveMeshes::Box({2, 1.4f, 5}));
+        box->AddComponent<Rigidbody>()->useGravity = false;
+        auto* log = box->AddComponent<ContactLog>();
+        Body(box)->setVelocity({0, 0, kSpeed});
+        int steps = 0;
+        while (log->events.empty() && steps < 60) {
+            Frames(1);
+            ++steps;
+        }
+        ASSERT_FALSE(log->events.empty());
+        EXPECT_EQ(log->events[0], "Enter:Wall");
+        EXPECT_NEAR(log->collisions[0].relativeVelocity.z, -kSpeed, 0.5f);
+    }
 }
 
 TEST_F(ContactsTest, SeparationReportsExitOnce) {
