@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <string>
 
 #include "game/content/body_shape.h"
@@ -59,15 +58,16 @@ GameObject* MeshChild(const char* name, GameObject& parent, std::shared_ptr<Mesh
 }
 
 // The collision hull's underside sits this far above the drawn body's lowest point. Low cars
-// squat under full throttle; a hull down to the sill would scrape the road, and every scrape
-// would count as an impact and dent the hull lopsided.
-constexpr float kHullGroundClearance = 0.12f;
+// squat under full throttle, and a car taking the foot of a ramp fast bottoms out its
+// suspension; a hull down to the sill would scrape the road or the ramp, and every scrape would
+// count as an impact at the car's full speed and dent the hull lopsided.
+constexpr float kHullGroundClearance = 0.2f;
 // Beyond the axles the underside rises at this angle, so that the overhangs clear the foot of
 // a ramp, its lip as the car leaves it and the road on a landing that is not quite level: each
-// of those would otherwise hit the body as hard as a wall.
+// of those would otherwise hit the body as hard as a wall. Where a thin nose or tail lies below
+// that line the hull's end rises above the drawn body: the hull is convex, so its lowest point
+// there decides how steeply the whole overhang rises.
 constexpr float kOverhangAngleDeg = 25;
-// The raised underside never comes closer than this share of a cross-section's height to its top.
-constexpr float kLowestShareOfSection = 0.6f;
 
 float UndersideFloor(float z, float bottom, const BodyShape& shape) {
     float overhang = std::max({0.0f, z - shape.frontAxleZ, shape.rearAxleZ - z});
@@ -76,17 +76,8 @@ float UndersideFloor(float z, float bottom, const BodyShape& shape) {
 
 void RaiseUnderside(Mesh& hull, const BodyShape& shape) {
     float bottom = std::numeric_limits<float>::max();
-    std::map<int, float> sectionTop;  // lofted cross-sections, by their z in millimetres
-    for (const Vector3& v : hull.vertices) {
-        bottom = std::min(bottom, v.y);
-        float& top = sectionTop.try_emplace(static_cast<int>(std::lround(v.z * 1000)), v.y).first->second;
-        top = std::max(top, v.y);
-    }
-    for (Vector3& v : hull.vertices) {
-        float top = sectionTop[static_cast<int>(std::lround(v.z * 1000))];
-        float floor = std::min(UndersideFloor(v.z, bottom, shape), bottom + (top - bottom) * kLowestShareOfSection);
-        v.y = std::max(v.y, floor);
-    }
+    for (const Vector3& v : hull.vertices) bottom = std::min(bottom, v.y);
+    for (Vector3& v : hull.vertices) v.y = std::max(v.y, UndersideFloor(v.z, bottom, shape));
     hull.RecalculateBounds();
 }
 
