@@ -31,8 +31,8 @@ void CarHealth::Start() {
     _disassembleManager = GetComponent<DisassembleManager>();
     if (auto* stats = GetComponent<CarStats>()) {
         isPoliceCar = stats->isPoliceCar;
-        // Hit points from the durability stat; bots get half of their full value.
-        if (originalCarHP <= 0) originalCarHP = stats->DurabilityValue * (gameObject().CompareTag("AI") ? 0.5f : 1.0f);
+        // CarStats sets the hit points as it applies the stats; until then, its durability.
+        if (originalCarHP <= 0) originalCarHP = stats->DurabilityValue;
     }
     _carHp = originalCarHP;
     Player = gameObject().CompareTag("Player");

@@ -5,6 +5,7 @@
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/vehicle/car_container.h"
+#include "game/vehicle/car_health.h"
 #include "game/vehicle/disassemble_manager.h"
 #include "game/vehicle/paint_data.h"
 #include "platform/format.h"
@@ -52,7 +53,8 @@ void CarStats::CreateAsAi() {
         c->steerAngle = 30;
         c->highSpeedSteerAngle = 30;
     }
-    // CarHealth takes half of DurabilityValue as its full hit points when it starts.
+    // Until the stats are applied a bot has half its durability as hit points.
+    if (auto* health = GetComponent<CarHealth>()) health->originalCarHP = DurabilityValue * 0.5f;
     _carRims = gameObject().GetComponentInChildren<CarRims>(true);
 }
 
@@ -108,7 +110,11 @@ void CarStats::SetStats() {
         c->SetCamber(Axle::Front, Camber);
         c->SetCamber(Axle::Rear, Camber);
     }
-    // CarHealth takes DurabilityValue as its full hit points when it starts.
+    if (auto* health = GetComponent<CarHealth>()) {
+        health->originalCarHP = source.DurabilityValue;
+        health->setCarHp(source.DurabilityValue);
+        health->UpdateUI();
+    }
     ApplyLook();
 }
 

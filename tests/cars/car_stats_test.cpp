@@ -3,6 +3,7 @@
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/vehicle/car_container.h"
+#include "game/vehicle/car_health.h"
 #include "game/vehicle/car_stats.h"
 #include "game/vehicle/paint_data.h"
 #include "platform/format.h"
@@ -132,6 +133,31 @@ TEST_F(CarStatsTest, PoliceTakeThePlayersCarValues) {
     container->currCar = nullptr;
     police->SetStats();
     EXPECT_FLOAT_EQ(police->carControllerV3->maximumSpeed, 120);
+}
+
+// The hit points follow the durability the stats apply: on the player's car as an upgrade is
+// installed while it drives, on a derby bot (tagged as it is made: the player's levels of its
+// model, all of them as hit points) and on a police car (the player's car's durability).
+TEST_F(CarStatsTest, AppliedStatsSetTheHitPointsFromDurability) {
+    auto health = [](GameObject* car) { return car->GetComponent<CarHealth>(); };
+    GameObject* own = Car("Golf");  // durability 75
+    Frames(1);
+    EXPECT_FLOAT_EQ(health(own)->originalCarHP, 45);  // level 0: 60 %
+    own->GetComponent<CarStats>()->InstallCarUpgradeLevel(K::DurabilityUpgradeName, 10);
+    EXPECT_FLOAT_EQ(health(own)->originalCarHP, 75);
+    EXPECT_FLOAT_EQ(health(own)->CarHp(), 75);
+
+    auto* container = GameObject::Create("CarContainer")->AddComponent<CarContainer>();
+    container->currCar = own;
+    GameObject* bot = Car("Camaro", {10, 0, 0});  // durability 95
+    bot->tag = "AI";
+    GameObject* police = Car("Lambo", {20, 0, 0});
+    police->tag = "AI";
+    police->GetComponent<CarStats>()->isPoliceCar = true;
+    Frames(1);
+    EXPECT_FLOAT_EQ(health(bot)->originalCarHP, 57);
+    EXPECT_FLOAT_EQ(health(bot)->CarHp(), 57);
+    EXPECT_FLOAT_EQ(health(police)->originalCarHP, 75);
 }
 
 TEST_F(CarStatsTest, AdsNeededAndTestDrive) {
