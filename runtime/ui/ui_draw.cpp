@@ -173,7 +173,8 @@ bool ShowsCaret(const Text& text) {
 }
 
 void DrawText(ImDrawList& dl, const Text& text, const UiNode& node, const ToScreen& to) {
-    float size = text.fontSize * to.scale;
+    // A panel hidden by scaling it to 0 hides its texts too.
+    float size = text.fontSize * to.scale * std::min(std::fabs(node.scale.x), std::fabs(node.scale.y));
     ImFont* font = UiLayer::Font(size);
     if (!font || size < 1 || text.color.a <= 0) return;
     std::string shown = text.text + (ShowsCaret(text) ? "|" : "");

@@ -52,7 +52,7 @@ void Visit(GameObject& object, Canvas& canvas, Rect parentRect, const UiAffine& 
     if (!object.activeSelf()) return;
     Frame f = Place(object, parentRect, parent);
     float rot = rotation + RotationZ(object);
-    UiNode node{&object, &canvas, f.self.Apply(f.local), clip, rot, parent.Apply(f.pivotLocal)};
+    UiNode node{&object, &canvas, f.self.Apply(f.local), clip, rot, parent.Apply(f.pivotLocal), f.self.scale};
     out.push_back(node);
     Rect childClip = object.GetComponent<RectMask>() ? Rect::Intersect(clip, node.rect) : clip;
     for (Transform* child : object.transform().children()) {

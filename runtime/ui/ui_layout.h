@@ -25,6 +25,7 @@ struct UiNode {
     Rect clip;        // what of the canvas its masks leave visible
     float rotation = 0;  // degrees about the pivot, anticlockwise, for drawing
     Vector2 pivot;    // on the canvas
+    Vector2 scale{1, 1};  // its own scale times its parents': what its texts are drawn at
 };
 
 // The geometry of one object in its canvas; false when it is not under an active canvas.

@@ -2,6 +2,8 @@
 #include <imgui.h>
 
 #include <cfloat>
+#include <cmath>
+#include <vector>
 
 #include "runtime/render/ui_layer.h"
 #include "runtime/ui/ui_draw.h"
@@ -28,15 +30,21 @@ protected:
     };
     // Where the vertices of one colour went (ImGui pixels: origin top left).
     Box Drawn(Color c) {
-        UiLayer::RunFrame(1.0f / 60);
-        ImU32 col = ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
         Box box;
-        for (const ImDrawVert& v : ImGui::GetBackgroundDrawList()->VtxBuffer) {
-            if (v.col != col) continue;
-            box = {std::min(box.x0, v.pos.x), std::min(box.y0, v.pos.y), std::max(box.x1, v.pos.x),
-                   std::max(box.y1, v.pos.y), box.vertices + 1};
+        for (ImVec2 p : Vertices(c)) {
+            box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y),
+                   box.vertices + 1};
         }
         return box;
+    }
+    std::vector<ImVec2> Vertices(Color c) {
+        UiLayer::RunFrame(1.0f / 60);
+        ImU32 col = ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+        std::vector<ImVec2> out;
+        for (const ImDrawVert& v : ImGui::GetBackgroundDrawList()->VtxBuffer) {
+            if (v.col == col) out.push_back(v.pos);
+        }
+        return out;
     }
 
     int hook_ = 0;
@@ -107,6 +115,29 @@ TEST_F(DrawTest, TextDrawsWithinItsBoxAndHiddenWidgetsDoNot) {
     EXPECT_GE(b.y0, 20);
     EXPECT_LE(b.y1, 80);
     label->gameObject().SetActive(false);
+    EXPECT_EQ(Drawn(kRed).vertices, 0);
+}
+
+// A panel hidden by scaling it to 0 (the combo display between combos) hides its texts; at
+// half scale they are drawn at half size.
+TEST_F(DrawTest, TextsAreDrawnAtTheirPanelsScale) {
+    Transform* panel = nullptr;
+    BuildCanvas([&](GameObject& root) {
+        RectTransform* box = Widget("Panel", root, {0.5f, 1}, {0, -100}, {400, 120});
+        panel = &box->transform();
+        RectTransform* rt = Widget("Title", box->gameObject(), {0.5f, 0.5f}, {}, {400, 120});
+        auto* title = rt->gameObject().AddComponent<Text>();
+        title->text = "AIRTIME!";
+        title->fontSize = 60;
+        title->color = kRed;
+    });
+    Box full = Drawn(kRed);
+    ASSERT_GT(full.vertices, 0);
+    panel->localScale = {0.5f, 0.5f, 1};
+    Box half = Drawn(kRed);
+    EXPECT_NEAR(half.y1 - half.y0, (full.y1 - full.y0) / 2, 3);
+    EXPECT_NEAR(half.x1 - half.x0, (full.x1 - full.x0) / 2, 6);
+    panel->localScale = {0, 0, 1};
     EXPECT_EQ(Drawn(kRed).vertices, 0);
 }
 
