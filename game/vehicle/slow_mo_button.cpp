@@ -32,6 +32,11 @@ void SlowMoButton::HideSlowMoButtonEffect() {
 
 void SlowMoButton::Update() {
     if (!_slowMoActive || !SlowMoImageActive) return;
+    // Ended elsewhere: continuing from a pause, a restart or a wreck brings normal time back.
+    if (Time::timeScale() >= 1) {
+        HideSlowMoButtonEffect();
+        return;
+    }
     SlowMoImageActive->fillAmount -= Time::unscaledDeltaTime() / SlowMoTime;
     if (SlowMoImageActive->fillAmount > 0) return;
     if (Time::timeScale() > 0) Time::setTimeScale(1);  // a pause that began meanwhile holds

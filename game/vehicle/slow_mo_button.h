@@ -1,6 +1,7 @@
 #pragma once
 // The slow-motion button's countdown: while slow motion runs its radial fill empties over
-// SlowMoTime real seconds, then normal time returns.
+// SlowMoTime real seconds, then normal time returns. Normal time brought back sooner (the
+// pause panel's continue) ends the countdown there.
 #include "platform/engine.h"
 #include "platform/ui.h"
 

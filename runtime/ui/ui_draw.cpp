@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/render/screen.h"
@@ -18,6 +19,10 @@ namespace crumple {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// A "rounded" image's corner radius, as a share of its smaller side.
+constexpr float kRoundedCorner = 0.2f;
+// Triangles of a full radial fill: enough that a rounded corner's arc shows no facets.
+constexpr int kRadialSegments = 128;
 
 // Canvas units (origin lower-left, y up) to ImGui pixels (origin top-left, y down).
 struct ToScreen {
@@ -53,20 +58,63 @@ Rect LinearFill(const Image& image, Rect r) {
 // Texture coordinates of a screen point inside the image's full rectangle [a, b].
 ImVec2 Uv(ImVec2 p, ImVec2 a, ImVec2 b) { return {(p.x - a.x) / (b.x - a.x), (p.y - a.y) / (b.y - a.y)}; }
 
+// The outline an untextured image is drawn with, as seen from its centre: half sizes and the
+// radius of its corners (a circle has corners as large as its smaller half size).
+struct Outline {
+    float halfWidth, halfHeight, corner;
+
+    static Outline Of(const Image& image, ImVec2 a, ImVec2 b, bool textured) {
+        float hw = (b.x - a.x) / 2, hh = (b.y - a.y) / 2;
+        if (textured) return {hw, hh, 0};  // the picture has a shape of its own
+        if (image.sprite == "circle") {
+            float r = std::min(hw, hh);
+            return {r, r, r};
+        }
+        if (image.sprite == "rounded") return {hw, hh, std::min(hw, hh) * 2 * kRoundedCorner};
+        return {hw, hh, 0};
+    }
+    // Distance from the centre to the outline along the unit direction (dx, dy).
+    float Reach(float dx, float dy) const {
+        dx = std::fabs(dx);
+        dy = std::fabs(dy);
+        float t = std::min(dx > 0 ? halfWidth / dx : FLT_MAX, dy > 0 ? halfHeight / dy : FLT_MAX);
+        float cx = halfWidth - corner, cy = halfHeight - corner;
+        if (corner <= 0 || dx * t <= cx || dy * t <= cy) return t;  // a straight side
+        // The corner's arc about (cx, cy): the far root of |t d - c| = corner.
+        float along = dx * cx + dy * cy;
+        float rest = cx * cx + cy * cy - corner * corner;
+        return along + std::sqrt(std::max(along * along - rest, 0.0f));
+    }
+};
+
+// A fan from the centre out to the image's outline, so that the fill keeps to the shape the
+// image is drawn with (a rounded button's ring stays inside its corners).
 void DrawRadial(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, ImU32 col, void* texture) {
     float f = Mathf::Clamp01(image.fillAmount);
     if (f <= 0) return;
     ImVec2 c{(a.x + b.x) / 2, (a.y + b.y) / 2};
-    float radius = std::hypot(b.x - a.x, b.y - a.y) / 2 + 1;
-    // From twelve o'clock; clockwise on screen is increasing angle with y pointing down.
+    Outline outline = Outline::Of(image, a, b, texture != nullptr);
+    auto at = [&](float angle) {
+        float dx = std::cos(angle), dy = std::sin(angle), r = outline.Reach(dx, dy);
+        return ImVec2{c.x + r * dx, c.y + r * dy};
+    };
+    // From twelve o'clock; clockwise on screen is increasing angle with y pointing down. The
+    // directions of the box's corners are steps of their own, so that no corner is cut off.
     float start = -kPi / 2, sweep = 2 * kPi * f * (image.fillFromStart ? 1.0f : -1.0f);
-    int segments = std::max(3, static_cast<int>(64 * f));
-    dl.PushClipRect(a, b, true);
-    for (int i = 0; i < segments; ++i) {
-        float t0 = start + sweep * static_cast<float>(i) / static_cast<float>(segments);
-        float t1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(segments);
-        ImVec2 p0{c.x + radius * std::cos(t0), c.y + radius * std::sin(t0)};
-        ImVec2 p1{c.x + radius * std::cos(t1), c.y + radius * std::sin(t1)};
+    int segments = std::max(3, static_cast<int>(kRadialSegments * f));
+    std::vector<float> steps;  // shares of the sweep
+    for (int i = 0; i <= segments; ++i) steps.push_back(static_cast<float>(i) / static_cast<float>(segments));
+    float diagonal = std::atan2(outline.halfHeight, outline.halfWidth);
+    float direction = sweep > 0 ? 1.0f : -1.0f;
+    for (float corner : {diagonal, kPi - diagonal, kPi + diagonal, 2 * kPi - diagonal}) {
+        float ahead = std::fmod(direction * (corner - start) + 4 * kPi, 2 * kPi);  // along the sweep
+        float share = ahead / std::fabs(sweep);
+        if (share > 0 && share < 1) steps.push_back(share);
+    }
+    std::sort(steps.begin(), steps.end());
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        ImVec2 p0 = at(start + sweep * steps[i]);
+        ImVec2 p1 = at(start + sweep * steps[i + 1]);
         if (texture) {
             // A triangle as a quad with two corners on one point.
             dl.AddImageQuad(texture, c, p0, p1, p1, Uv(c, a, b), Uv(p0, a, b), Uv(p1, a, b), Uv(p1, a, b), col);
@@ -74,7 +122,6 @@ void DrawRadial(ImDrawList& dl, const Image& image, ImVec2 a, ImVec2 b, ImU32 co
             dl.AddTriangleFilled(c, p0, p1, col);
         }
     }
-    dl.PopClipRect();
 }
 
 // The part of the picture an image shows: texture coordinates of its top-left and lower-right.
@@ -121,7 +168,7 @@ void DrawImage(ImDrawList& dl, const Image& image, const UiNode& node, const ToS
         ImVec2 c{(a.x + b.x) / 2, (a.y + b.y) / 2};
         dl.AddCircleFilled(c, std::min(b.x - a.x, b.y - a.y) / 2, col, 48);
     } else if (image.sprite == "rounded") {
-        dl.AddRectFilled(a, b, col, std::min(b.x - a.x, b.y - a.y) * 0.2f);
+        dl.AddRectFilled(a, b, col, std::min(b.x - a.x, b.y - a.y) * kRoundedCorner);
     } else {
         dl.AddRectFilled(a, b, col);
     }

@@ -281,5 +281,27 @@ TEST_F(SlowMotionTest, ThePressSlowsTimeForTenRealSecondsAndAPauseMeanwhileHolds
     }
 }
 
+// Continuing from the pause panel brings normal time back; the ring and its label stop there
+// and the countdown does not set the time again when it would have run out.
+TEST_F(SlowMotionTest, APauseAndContinueEndSlowMotionWithItsRing) {
+    UseGameScenes();
+    SceneManager::RegisterScene("SlowMoContinued", 42, FromFile("layouts/play_screen"));
+    ASSERT_TRUE(SceneManager::LoadScene("SlowMoContinued"));
+    Frames(1);
+    ASSERT_TRUE(Find<Button>("PlayCanvas/SlowMoButton")->Press());
+    Frames(60);
+    TopBar::Instance->Pause();
+    Frames(60);
+    ASSERT_TRUE(Find<Button>("PlayCanvas/PausePanel/Panel/ContinueButton")->Press());
+    Frames(1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(SlowMoButton::Instance->_slowMoActive);
+    EXPECT_FALSE(Active("PlayCanvas/SlowMoButton/SlowMoImageActive"));
+    EXPECT_FALSE(Active("PlayCanvas/SlowMoButton/SlowMoTextActive"));
+    TopBar::Instance->Pause();
+    Frames(10 * 60);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0) << "a later pause holds";
+}
+
 }  // namespace
 }  // namespace crumple::test

@@ -99,6 +99,43 @@ TEST_F(DrawTest, RadialFillSweepsClockwiseFromTwelve) {
     EXPECT_GT(most.vertices, quarter.vertices);
 }
 
+// The slow-motion ring on a rounded button: the fill reaches the button's edges and stays
+// inside its rounded corners; a circle's fill stays inside the circle.
+TEST_F(DrawTest, ARadialFillKeepsToTheOutlineItsImageIsDrawnWith) {
+    Image* ring = nullptr;
+    BuildCanvas([&](GameObject& root) {
+        ring = Panel("Ring", root, {0.5f, 0.5f}, {}, {200, 100});  // 540..740 x 310..410, centre (640, 360)
+        ring->color = kRed;
+        ring->fillMethod = Image::FillMethod::Radial360;
+    });
+    struct Case { const char* sprite; float halfWidth, halfHeight, corner; };
+    for (const Case& c : {Case{"rounded", 100, 50, 20}, Case{"circle", 50, 50, 50}, Case{"", 100, 50, 0}}) {
+        SCOPED_TRACE(c.sprite);
+        ring->sprite = c.sprite;
+        for (float fill : {1.0f, 0.6f}) {
+            ring->fillAmount = fill;
+            std::vector<ImVec2> drawn = Vertices(kRed);
+            ASSERT_FALSE(drawn.empty());
+            Box box;
+            int outside = 0;
+            for (ImVec2 p : drawn) {
+                // Beyond the straight part of each side, within the corner's radius of its centre.
+                float dx = std::max(std::fabs(p.x - 640) - (c.halfWidth - c.corner), 0.0f);
+                float dy = std::max(std::fabs(p.y - 360) - (c.halfHeight - c.corner), 0.0f);
+                if (std::hypot(dx, dy) > c.corner + 0.6f) ++outside;
+                box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+            }
+            EXPECT_EQ(outside, 0) << "of " << drawn.size() << " vertices at fill " << fill;
+            if (fill == 1) {
+                EXPECT_NEAR(box.x0, 640 - c.halfWidth, 0.6f);
+                EXPECT_NEAR(box.x1, 640 + c.halfWidth, 0.6f);
+                EXPECT_NEAR(box.y0, 360 - c.halfHeight, 0.6f);
+                EXPECT_NEAR(box.y1, 360 + c.halfHeight, 0.6f);
+            }
+        }
+    }
+}
+
 TEST_F(DrawTest, TextDrawsWithinItsBoxAndHiddenWidgetsDoNot) {
     Text* label = nullptr;
     BuildCanvas([&](GameObject& root) {
