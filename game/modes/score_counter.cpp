@@ -30,7 +30,11 @@ void ScoreCounter::OnDestroy() { DamageEvents::CrashScore.Remove(damageListener_
 
 void ScoreCounter::FixedUpdate() {
     if (!m_vehicle) return;
-    Step(Time::fixedDeltaTime(), m_vehicle->isDrifting(), m_vehicle->isAirborne());
+    // The drop onto the road where the car was placed is no airtime: the car flies only once
+    // it has stood on its wheels.
+    bool airborne = m_vehicle->isAirborne();
+    if (!airborne) onWheels_ = true;
+    Step(Time::fixedDeltaTime(), m_vehicle->isDrifting(), airborne && onWheels_);
 }
 
 void ScoreCounter::Step(float dt, bool drifting, bool airborne) {

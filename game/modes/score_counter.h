@@ -50,6 +50,7 @@ public:
 
 private:
     bool IsWrecked() const { return _carHealth && _carHealth(); }
+    bool onWheels_ = false;  // the car has touched the road since it was placed
     int damageListener_ = 0;
     void ChangeAction(scoretype next);
     void RaiseMultiplier();

@@ -9,6 +9,7 @@
 #include "game/vehicle/car_health.h"
 #include "game/vehicle/damage_events.h"
 #include "game/vehicle/disassemble_manager.h"
+#include "game/vehicle/disassemble_part.h"
 #include "platform/camera.h"
 #include "platform/format.h"
 #include "platform/log.h"
@@ -106,7 +107,8 @@ void BodyDamage::ProcessImpact(Vector3 localPosition, Vector3 localVelocity, con
     Log::Debug(Format("impact on {0} against {1}: {2} km/h, D {3}", gameObject().name, other.gameObject() ? other.gameObject()->name : "?", speedOnEnter, d));
 
     bool player = gameObject().CompareTag("Player");
-    if (player) DamageEvents::CrashScore.Invoke(gameObject(), static_cast<float>(speedOnEnter) * 0.5f);
+    // The car's own parts, swinging or torn off, are no crash.
+    if (player && !IsOwnPart(other)) DamageEvents::CrashScore.Invoke(gameObject(), static_cast<float>(speedOnEnter) * 0.5f);
     if (player) {
         if (!camera_) camera_ = FindObjectOfType<FollowCamera>();
         if (camera_) camera_->Shake(static_cast<float>(speedOnEnter) * kShakePerKmh, kShakeSeconds);
@@ -132,6 +134,12 @@ void BodyDamage::ProcessImpact(Vector3 localPosition, Vector3 localVelocity, con
         // The hit points went to the car panel before the parts took their share.
         if (_CarHealth) _CarHealth->UpdateUI();
     }
+}
+
+bool BodyDamage::IsOwnPart(const Collision& other) const {
+    GameObject* object = other.gameObject();
+    DisassemblePart* part = object ? object->GetComponentInParent<DisassemblePart>() : nullptr;
+    return part && part->_disassembleManager && part->_disassembleManager.get() == GetComponent<DisassembleManager>();
 }
 
 void BodyDamage::SplitDamage(float d, const Collision& other, int speedOnEnter) {

@@ -78,6 +78,7 @@ public:
 private:
     DentSettings Settings() const;
     void SplitDamage(float d, const Collision& other, int speedOnEnter);
+    bool IsOwnPart(const Collision& other) const;
     float DeformColliders(Vector3 p, Vector3 c);
     void RepairFrame();
     void FinishRepair();

@@ -6,6 +6,7 @@
 #include "game/vehicle/body_damage.h"
 #include "game/vehicle/body_damage_split.h"
 #include "game/vehicle/car_health.h"
+#include "game/vehicle/disassemble_manager.h"
 #include "platform/random.h"
 #include "runtime/input/input_system.h"
 #include "tests/damage/damage_fixture.h"
@@ -147,6 +148,33 @@ TEST_F(BodyDamageTest, HitsScoreOnTheirOwnCarsCounterAndALeavingCounterLeavesThe
     secondBefore = secondCounter->score;
     second->GetComponent<BodyDamage>()->ProcessImpact(front, {0, 0, -20}, Wall(), 60);
     EXPECT_FLOAT_EQ(secondCounter->score - secondBefore, 30);
+}
+
+// Driving into its own door lying on the road, or a swinging hood banging on the body, is
+// no crash for the stunt score; another car's part is.
+TEST_F(BodyDamageTest, ACarScoresNoCrashAgainstItsOwnParts) {
+    GameObject* car = ParkedCar();
+    auto* counter = car->AddComponent<ScoreCounter>();
+    GameObject* other = Car(CarCatalog::All().front().name, {20, 0.5f, 0});
+    Frames(1);
+    auto& parts = car->GetComponent<DisassembleManager>()->parts;
+    parts.leftDoor->Disassemble(DisassemblePart::State::disassembled);
+    parts.frontHood->Disassemble(DisassemblePart::State::sway);
+    Frames(30);
+    auto hitBy = [&](DisassemblePart& part) {
+        Collision c;
+        c.collider = part.collider();
+        return c;
+    };
+    auto* dents = car->GetComponent<BodyDamage>();
+    int before = GameData::TotalCrashScore();
+    dents->ProcessImpact({0, 0.3f, 0}, {0, 0, -20}, hitBy(*parts.leftDoor), 40);
+    dents->ProcessImpact({0, 0.6f, 1}, {0, -20, 0}, hitBy(*parts.frontHood), 40);
+    EXPECT_EQ(GameData::TotalCrashScore(), before);
+    EXPECT_FLOAT_EQ(counter->score, 0);
+    auto& theirs = other->GetComponent<DisassembleManager>()->parts;
+    dents->ProcessImpact({0, 0.3f, 2}, {0, 0, -20}, hitBy(*theirs.frontBamper), 40);
+    EXPECT_EQ(GameData::TotalCrashScore(), before + 20);
 }
 
 TEST_F(BodyDamageTest, RepairBringsAVertexBackAtHalfAUnitASecondAndTheNodesLast) {

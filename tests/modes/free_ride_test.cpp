@@ -133,7 +133,7 @@ TEST_F(FreeRide, LeavingAsksFirstThenEndsInTheGameOverPanelWithTheStuntMoney) {
     auto run = Start();
     EarnCombo(*run, 60);
     float earned = Counter()->MoneyScore;
-    ASSERT_GT(earned, 60);
+    ASSERT_FLOAT_EQ(earned, 60) << "the crash is the whole combo";
     ASSERT_TRUE(Press("PlayCanvas/TopBar/PauseButton"));
     ASSERT_TRUE(Press("PlayCanvas/PausePanel/Panel/ExitButton"));
     EXPECT_TRUE(Active("PlayCanvas/ExitConfirmPanel"));
@@ -219,6 +219,19 @@ TEST_F(FreeRide, RestartReloadsTheSameMapForOneFuel) {
     EXPECT_FALSE(Active("PlayCanvas/PausePanel"));
 }
 
+// The car is placed a little above the road and drops onto it as the map starts: no airtime,
+// so the first combo is the player's own and a crash's points do not go to the best jump.
+TEST_F(FreeRide, TheDropAtTheStartIsNoAirtime) {
+    auto run = Start();
+    run->Frames(30);
+    ASSERT_NE(Counter(), nullptr);
+    EXPECT_FLOAT_EQ(Counter()->score, 0);
+    EXPECT_EQ(Counter()->lastScoretype, scoretype::drift);
+    EarnCombo(*run, 30);
+    EXPECT_EQ(GameData::BestCrash(), 30);
+    EXPECT_EQ(GameData::BestJump(), 0);
+}
+
 // The reloaded map's screen and car listen to the damage before the old ones go away; the
 // old ones leaving must not take the new listeners with them.
 TEST_F(FreeRide, AfterARestartTheCarsHitsScoreAndItsWreckEndsInTheGameOverPanel) {
@@ -256,7 +269,7 @@ TEST_F(FreeRide, BalanceAndRecordsOutliveTheProcess) {
         ASSERT_TRUE(run->RunUntilScene("Garage"));
         money = GameData::Money();
         bestCrash = GameData::BestCrash();
-        ASSERT_GT(money, 45);
+        ASSERT_FLOAT_EQ(money, 45);
         ASSERT_EQ(bestCrash, 45);
     }
     auto again = Start();
