@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a GameObject, relative to its parent.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -51,9 +52,15 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
+    // Moves on whenever the tree of objects or the components on them change anywhere (a
+    // parent or sibling order set, a component added, an object or component destroyed),
+    // so a lookup through the tree may be kept while it stays the same. Never 0.
+    static std::uint64_t hierarchyRevision();
+
 private:
     friend class GameObject;
     friend class Lifecycle;
+    static void HierarchyChanged();
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -7,6 +7,7 @@
 // drives, brakes and steers the wheels, keeps the car steady in the air, refreshes the
 // drifting and airborne flags, and batches the impacts of its collisions into impact
 // events (see below).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -140,6 +141,7 @@ private:
 
     std::unique_ptr<VehicleRecord> record_;
     std::vector<VehicleWheel*> wheels_;
+    std::uint64_t wheelsRevision_ = 0;  // the hierarchy revision wheels_ was collected at
     struct AxleSetup {
         float suspensionDistance = 0.2f;
         float springForce = 35000;

@@ -44,6 +44,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    Transform::HierarchyChanged();
     Lifecycle::Register(*scene_, *c);
     Lifecycle::Attached(*c);
 }

@@ -90,6 +90,7 @@ void Lifecycle::Wake(const std::vector<GameObject*>& objects) {
 }
 
 void Lifecycle::MarkDestroying(GameObject& go) {
+    Transform::HierarchyChanged();
     go.destroying_ = true;
     for (auto& c : go.components()) c->destroying_ = true;
     for (Transform* child : go.transform().children()) MarkDestroying(child->gameObject());
@@ -104,6 +105,7 @@ void Lifecycle::QueueDestroy(GameObject& go) {
 void Lifecycle::QueueDestroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
+    Transform::HierarchyChanged();
     gComponentQueue.emplace_back(&c);
 }
 

@@ -6,6 +6,15 @@
 #include "runtime/core/lifecycle.h"
 
 namespace crumple {
+namespace {
+
+std::uint64_t gHierarchyRevision = 1;
+
+}  // namespace
+
+std::uint64_t Transform::hierarchyRevision() { return gHierarchyRevision; }
+
+void Transform::HierarchyChanged() { ++gHierarchyRevision; }
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
@@ -61,6 +70,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    HierarchyChanged();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
@@ -107,12 +117,14 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetAsLastSibling() {
     if (!parent_) return;
+    HierarchyChanged();
     std::erase(parent_->children_, this);
     parent_->children_.push_back(this);
 }
 
 void Transform::SetAsFirstSibling() {
     if (!parent_) return;
+    HierarchyChanged();
     std::erase(parent_->children_, this);
     parent_->children_.insert(parent_->children_.begin(), this);
 }

@@ -149,7 +149,13 @@ void PhysicsWorld::SyncColliders() {
     for (ColliderRecord* c : colliders_) {
         Collider& col = *c->owner;
         Rigidbody* want = c->attached;
-        if (recheckAll || !want || !StillUnder(col, *want)) want = FindBody(col);
+        // A collider under no body is searched again only when bodies come or go (recheckAll)
+        // or the tree changes; nothing else can give it one.
+        bool searchStale = !want && c->searchedRevision != Transform::hierarchyRevision();
+        if (recheckAll || searchStale || (want && !StillUnder(col, *want))) {
+            want = FindBody(col);
+            c->searchedRevision = Transform::hierarchyRevision();
+        }
         bool compoundChild = want && !col.isTrigger;
         Vector3 scale = col.transform().lossyScale();
         phys::ShapeKey key = phys::KeyOf(col, scale);

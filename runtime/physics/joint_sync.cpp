@@ -51,7 +51,11 @@ void PhysicsWorld::SyncJoints() {
     for (JointRecord* j : joints_) {
         if (j->broken) continue;
         HingeJoint& hinge = *j->owner;
-        btRigidBody* a = BuiltBody(hinge.GetComponent<Rigidbody>());
+        if (j->bodyRevision != Transform::hierarchyRevision()) {
+            j->body = hinge.GetComponent<Rigidbody>();
+            j->bodyRevision = Transform::hierarchyRevision();
+        }
+        btRigidBody* a = BuiltBody(j->body);
         btRigidBody* b = BuiltBody(hinge.connectedBody.get());
         if (!a) {
             if (!j->reportedNoBody) {

@@ -27,6 +27,7 @@ struct ColliderRecord {
     Collider* owner = nullptr;
     bool inWorld = false;
     Rigidbody* attached = nullptr;  // the body it is part of, or the body a trigger rides on
+    std::uint64_t searchedRevision = 0;  // the hierarchy revision of the last search for it
     // The shape as built, and what it was built from.
     phys::BuiltShape shape;
     phys::ShapeKey key;
@@ -79,6 +80,9 @@ struct BodyRecord {
 
     // Values set before the body exists.
     Vector3 pendingVelocity{}, pendingAngularVelocity{};
+    // The bodies on the objects above this one, nearest first, at this hierarchy revision.
+    std::vector<Rigidbody*> above;
+    std::uint64_t aboveRevision = 0;
 };
 
 struct JointRecord {
@@ -87,8 +91,8 @@ struct JointRecord {
     bool broken = false;
     bool reportedNoBody = false;
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
-    Rigidbody* bodyA = nullptr;
-    Rigidbody* bodyB = nullptr;
+    Rigidbody* body = nullptr;         // the hinge's own body,
+    std::uint64_t bodyRevision = 0;    // as found at this hierarchy revision
     btRigidBody* builtA = nullptr;
     btRigidBody* builtB = nullptr;
     float appliedLower = 0, appliedUpper = 0;  // the angular limits the constraint has now

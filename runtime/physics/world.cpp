@@ -18,6 +18,18 @@ std::weak_ptr<int> gHooked;
 
 bool Hooked() { return !gHooked.expired(); }
 
+// The bodies on the objects above a body's own, nearest first, as of the current tree.
+const std::vector<Rigidbody*>& BodiesAbove(BodyRecord& b) {
+    if (b.aboveRevision != Transform::hierarchyRevision()) {
+        b.above.clear();
+        for (Transform* up = b.owner->transform().parent(); up; up = up->parent()) {
+            if (auto* rb = up->gameObject().GetComponent<Rigidbody>()) b.above.push_back(rb);
+        }
+        b.aboveRevision = Transform::hierarchyRevision();
+    }
+    return b.above;
+}
+
 void Hook() {
     auto token = std::make_shared<int>(0);
     gHooked = token;
@@ -172,9 +184,8 @@ void PhysicsWorld::ApplyInterpolation() {
     for (BodyRecord* b : bodies_) {
         if (!b->written) continue;
         Transform& t = b->owner->transform();
-        for (Transform* up = t.parent(); up; up = up->parent()) {
-            auto* rb = up->gameObject().GetComponent<Rigidbody>();
-            if (rb && rb->interpolation == RigidbodyInterpolation::Interpolate) {
+        for (Rigidbody* rb : BodiesAbove(*b)) {
+            if (rb->interpolation == RigidbodyInterpolation::Interpolate) {
                 b->writtenPosition = t.position();
                 b->writtenRotation = t.rotation();
                 break;

@@ -93,6 +93,9 @@ void VehicleController::OnDestroy() {
     if (VehicleRegistry::ActivePlayerVehicle() == this) VehicleRegistry::SetActivePlayerVehicle(nullptr);
 }
 
-void VehicleController::CollectWheels() { wheels_ = gameObject().GetComponentsInChildren<VehicleWheel>(true); }
+void VehicleController::CollectWheels() {
+    wheels_ = gameObject().GetComponentsInChildren<VehicleWheel>(true);
+    wheelsRevision_ = Transform::hierarchyRevision();
+}
 
 }  // namespace crumple

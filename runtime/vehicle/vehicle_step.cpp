@@ -37,7 +37,8 @@ bool Driven(DriveWheels drive, Axle axle) {
 }  // namespace
 
 void VehicleController::BeforeStep(float dt) {
-    CollectWheels();
+    // Wheels come and go with parts torn off and put back; the tree says when.
+    if (wheelsRevision_ != Transform::hierarchyRevision()) CollectWheels();
     Rigidbody* rb = rigidbody();
     btRigidBody* chassis = ChassisOf(rb);
     VehicleRecord& r = *record_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,39 @@ TEST_F(LifecycleTest, PersistentComponentsKeepTheirUpdatesAcrossLoads) {
     Frames(1);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"fresh.Start", "fresh.Update", "keep.Update",
                                                 "fresh.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, TheHierarchyRevisionMovesWithTheTreeAndTheComponentsOnly) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* c = GameObject::Create("c", &a->transform());
+    GameObject::Create("d", &a->transform());
+    Recorder* r = a->AddComponent<Recorder>();
+    auto before = Transform::hierarchyRevision();
+    a->transform().localPosition = {1, 2, 3};
+    EXPECT_EQ(a->GetComponentInChildren<Recorder>(), r);
+    a->SetActive(false);
+    a->SetActive(true);
+    r->setEnabled(false);
+    EXPECT_EQ(Transform::hierarchyRevision(), before) << "moving, looking up and switching on and off";
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a parent set", [&] { b->transform().SetParent(&a->transform()); }},
+        {"a parent taken away", [&] { b->transform().SetParent(nullptr); }},
+        {"a child put last", [&] { c->transform().SetAsLastSibling(); }},
+        {"a child put first", [&] { c->transform().SetAsFirstSibling(); }},
+        {"a component added", [&] { b->AddComponent<Silent>(); }},
+        {"a component destroyed", [&] { Destroy(r); }},
+        {"an object destroyed", [&] { Destroy(c); }},
+    };
+    for (const Case& k : cases) {
+        before = Transform::hierarchyRevision();
+        k.make();
+        EXPECT_NE(Transform::hierarchyRevision(), before) << k.change;
+    }
 }
 
 TEST_F(LifecycleTest, FindersSeeActiveObjectsAndPathsSeeInactiveOnes) {

@@ -222,6 +222,28 @@ TEST_F(DrivingTest, AHiddenWheelNoLongerHoldsTheCar) {
     EXPECT_GT(std::fabs(car->transform().forward().y) + std::fabs(car->transform().right().y), 0.05f);
 }
 
+TEST_F(DrivingTest, ItsWheelsFollowPartsTornOffPutBackDestroyedAndAdded) {
+    VehicleController* car = MakeCar("car", {0, 1, 0});
+    Frames(30);
+    ASSERT_EQ(car->wheels().size(), 4u);
+    GameObject* torn = &car->wheels()[0]->gameObject();
+    torn->transform().SetParent(nullptr, true);
+    Frames(2);
+    EXPECT_EQ(car->wheels().size(), 3u) << "torn off";
+    torn->transform().SetParent(&car->transform(), true);
+    Frames(2);
+    ASSERT_EQ(car->wheels().size(), 4u) << "put back";
+    EXPECT_EQ(&car->wheels().back()->gameObject(), torn) << "as the last child";
+    Destroy(car->wheels()[1]);
+    Frames(2);
+    EXPECT_EQ(car->wheels().size(), 3u) << "destroyed";
+    GameObject* spare = GameObject::Create("spare", &car->transform());
+    VehicleWheel* added = spare->AddComponent<VehicleWheel>();
+    Frames(2);
+    ASSERT_EQ(car->wheels().size(), 4u) << "added";
+    EXPECT_EQ(car->wheels().back(), added);
+}
+
 TEST_F(DrivingTest, ManualResetStandsItUprightHigherWithACooldown) {
     VehicleController* car = MakeCar("car", {0, 1, 0}, 40);
     Frames(30);
