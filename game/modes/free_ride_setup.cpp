@@ -20,10 +20,21 @@ void FreeRideSetup::Start() {
     MissionCanvas::UpdateTimerText(0);
 }
 
-void FreeRideSetup::WatchForWreck() {
+CarHealth* FreeRideSetup::PlayerCarHealth() {
     CarContainer* container = CarContainer::Instance;
-    CarHealth* health = container && container->currCar ? container->currCar->GetComponent<CarHealth>() : nullptr;
-    if (wrecked_ || !health || !health->IsCarWrecked()) return;
+    GameObject* car = container ? container->currCar.get() : nullptr;
+    // Looked up again only when the car changes or its health is gone or going.
+    if (car != healthCar_.get() || !health_ || health_->isDestroying()) {
+        healthCar_ = car;
+        health_ = car ? car->GetComponent<CarHealth>() : nullptr;
+    }
+    return health_.get();
+}
+
+void FreeRideSetup::WatchForWreck() {
+    if (wrecked_) return;
+    CarHealth* health = PlayerCarHealth();
+    if (!health || !health->IsCarWrecked()) return;
     wrecked_ = true;
     ScoreCanvas::HideScore();
     MissionCanvas::HideGameOverThings();

@@ -7,6 +7,8 @@
 
 namespace crumple {
 
+class CarHealth;
+
 class FreeRideSetup : public Component {
 public:
     void Start() override;
@@ -14,7 +16,11 @@ public:
 
 private:
     void WatchForWreck();
+    CarHealth* PlayerCarHealth();
     bool wrecked_ = false;
+    // The player's car and its health as last looked up.
+    Ref<GameObject> healthCar_;
+    Ref<CarHealth> health_;
 };
 
 }  // namespace crumple

@@ -17,6 +17,7 @@
 namespace crumple {
 
 class Collider;
+class SphereCollider;
 class GameObject;
 class VehicleController;
 class WaypointsContainer;
@@ -54,6 +55,7 @@ private:
     void Drive(Vector3 destination);
 
     Ref<GameObject> detector_;
+    Ref<SphereCollider> detectorSphere_;
     std::vector<Ref<Collider>> inRange_;
     Ref<GameObject> target_;
     float stuckTime_ = 0;

@@ -63,6 +63,7 @@ void AiDriver::Awake() {
     sphere->radius = detectorRadius;
     detector->AddComponent<AiDetector>(this);
     detector_ = detector;
+    detectorSphere_ = sphere;
 }
 
 void AiDriver::OnDestroy() {
@@ -76,8 +77,8 @@ void AiDriver::Noticed(Collider& other, bool entered) {
 }
 
 void AiDriver::FixedUpdate() {
-    if (GameObject* d = detector_.get()) {
-        if (auto* sphere = d->GetComponent<SphereCollider>()) sphere->radius = detectorRadius;
+    if (SphereCollider* sphere = detectorSphere_.get(); sphere && !sphere->isDestroying()) {
+        sphere->radius = detectorRadius;
     }
     // The nearest tagged car still in range.
     std::erase_if(inRange_, [](const Ref<Collider>& c) { return !c || !c->isActiveAndEnabled(); });
