@@ -8,7 +8,7 @@
 #include "runtime/core/engine_loop.h"
 #include "runtime/render/display.h"
 #include "runtime/render/graphics.h"
-#include "tests/render/box_scene.h"
+#include "tests/window/box_scene.h"
 
 namespace crumple {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/progression/save_utility.h"
 #include "platform/base64.h"
 #include "platform/prefs.h"
-#include "tests/nrbf/nrbf_fixtures.h"
+#include "tests/game/nrbf/nrbf_fixtures.h"
 #include "tests/support/temp_dir.h"
 
 namespace crumple {

@@ -1,0 +1,54 @@
+// Screen capture: the last frame to a file, a camera into a picture of any size.
+#include <fstream>
+
+#include "tests/window/box_scene.h"
+#include "tests/window/picture.h"
+#include "tests/window/render_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace crumple::test {
+namespace {
+
+using CaptureRender = RenderTest;
+
+TEST_F(CaptureRender, LastFrameGoesToAPngFileAndAnUnwritablePathIsNamed) {
+    BuildBoxScene(1);
+    std::string error;
+    EXPECT_FALSE(ScreenCapture::CaptureToFile(TempDir().file("early.png"), &error));
+    EXPECT_NE(error.find("no frame"), std::string::npos) << error;
+
+    Frames(2);
+    TempDir dir;
+    ASSERT_TRUE(ScreenCapture::CaptureToFile(dir.file("shot.png"), &error)) << error;
+    std::ifstream in(dir.file("shot.png"), std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+
+    std::string bad = dir.file("no/such/folder/shot.png");
+    EXPECT_FALSE(ScreenCapture::CaptureToFile(bad, &error));
+    EXPECT_NE(error.find(bad), std::string::npos) << error;
+}
+
+TEST_F(CaptureRender, ACameraRendersIntoAPictureOfTheAskedSizeWhateverTheWindow) {
+    BoxScene scene = BuildBoxScene(1);
+    Frames(1);
+    std::string error;
+    auto photo = ScreenCapture::RenderToTexture(*scene.camera->GetComponent<Camera>(), 1280, 720, &error);
+    ASSERT_TRUE(photo) << error;
+    Keep("photo_1280x720", photo);
+    EXPECT_EQ(photo->width(), 1280);
+    EXPECT_EQ(photo->height(), 720);
+    EXPECT_GT(CountPixels(*photo, IsPaintRed), 3000);
+    EXPECT_GT(CountPixels(*photo, IsSkyBlue, 0, 0, 1280, 30), 1280 * 30 * 9 / 10);
+
+    // The window's own frame is untouched by it.
+    auto frame = ScreenCapture::CaptureScreenshotAsTexture(&error);
+    ASSERT_TRUE(frame) << error;
+    EXPECT_EQ(frame->width(), kWidth);
+    EXPECT_FALSE(ScreenCapture::RenderToTexture(*scene.camera->GetComponent<Camera>(), 0, 720, &error));
+    EXPECT_NE(error.find("0x720"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace crumple::test

@@ -1,0 +1,86 @@
+// The main view: sky, ground and a painted box car; dents re-upload and show; quality
+// levels change the render size.
+#include "tests/window/box_scene.h"
+#include "tests/window/picture.h"
+#include "tests/window/render_fixture.h"
+
+namespace crumple::test {
+namespace {
+
+using SceneRender = RenderTest;
+
+TEST_F(SceneRender, ShowsSkyAtTheTopGroundBelowAndTheCarInItsPaint) {
+    BoxScene scene = BuildBoxScene(1);
+    auto shot = Shot("scene_one_car");
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width(), kWidth);
+    ASSERT_EQ(shot->height(), kHeight);
+
+    // The top rows are sky, the bottom rows are not (ground).
+    EXPECT_GT(CountPixels(*shot, IsSkyBlue, 0, 0, kWidth, 20), kWidth * 20 * 9 / 10);
+    EXPECT_EQ(CountPixels(*shot, IsSkyBlue, 0, kHeight - 20, kWidth, kHeight), 0);
+
+    // The paint shows where the camera projects the car's body.
+    Vector3 p = scene.camera->GetComponent<Camera>()->WorldToViewportPoint(scene.cars[0].body->transform().position());
+    int cx = static_cast<int>(p.x * kWidth), cy = kHeight - static_cast<int>(p.y * kHeight);
+    ASSERT_TRUE(cx > 40 && cx < kWidth - 40 && cy > 40 && cy < kHeight - 40) << cx << "," << cy;
+    int nearCar = CountPixels(*shot, IsPaintRed, cx - 40, cy - 40, cx + 40, cy + 40);
+    EXPECT_GT(nearCar, 400);
+    EXPECT_EQ(CountPixels(*shot, IsPaintRed), CountPixels(*shot, IsPaintRed, cx - 160, cy - 120, cx + 160, cy + 120))
+        << "paint shows only around the car";
+}
+
+TEST_F(SceneRender, MovedVerticesRewriteTheDynamicBufferAndChangeThePicture) {
+    BoxScene scene = BuildBoxScene(1);
+    Mesh& body = *scene.cars[0].bodyMesh;
+    body.MarkDynamic();
+    auto before = Shot("dent_before");
+    long uploads = Stats().meshUploads, updates = Stats().vertexUpdates;
+
+    // A dent: the top of the body's front half pushed far down.
+    for (Vector3& v : body.vertices) {
+        if (v.y > 0 && v.z > 0) v.y -= 0.5f;
+    }
+    body.RecalculateNormals();
+    body.RecalculateBounds();
+    auto after = Shot("dent_after");
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(Stats().vertexUpdates, updates + 1);
+    EXPECT_EQ(Stats().meshUploads, uploads) << "a dynamic mesh of the same shape is rewritten in place";
+    EXPECT_GT(DifferingPixels(*before, *after), 300);
+
+    // An unchanged mesh is not touched again.
+    Shot("dent_again");
+    EXPECT_EQ(Stats().vertexUpdates, updates + 1);
+    EXPECT_EQ(Stats().meshUploads, uploads);
+
+    // A static mesh that changes is uploaded anew.
+    Mesh& cabin = *scene.cars[0].root->transform().Find("Cabin")->gameObject().GetComponent<MeshFilter>()->sharedMesh;
+    for (Vector3& v : cabin.vertices) v.y += 0.3f;
+    cabin.MarkChanged();
+    Shot("cabin_raised");
+    EXPECT_EQ(Stats().meshUploads, uploads + 1);
+}
+
+TEST_F(SceneRender, LowQualityRendersAtSixTenthsAndWithoutShadows) {
+    BuildBoxScene(1);
+    Quality::Apply(2);
+    auto high = Shot("quality_high");
+    EXPECT_EQ(Stats().sceneWidth, kWidth);
+    EXPECT_EQ(Stats().sceneHeight, kHeight);
+    EXPECT_EQ(Stats().shadowMapSize, 2048);
+
+    Quality::Apply(0);
+    auto low = Shot("quality_low");
+    EXPECT_EQ(Stats().sceneWidth, static_cast<int>(kWidth * 0.6f));
+    EXPECT_EQ(Stats().sceneHeight, static_cast<int>(kHeight * 0.6f));
+    EXPECT_EQ(Stats().shadowMapSize, 0);
+    ASSERT_TRUE(high && low);
+    // The picture is still the whole screen, scaled up: softer, but the same scene.
+    EXPECT_EQ(low->width(), kWidth);
+    EXPECT_LT(EdgeEnergy(*low), EdgeEnergy(*high));
+    EXPECT_GT(CountPixels(*low, IsPaintRed), CountPixels(*high, IsPaintRed) / 2);
+}
+
+}  // namespace
+}  // namespace crumple::test
