@@ -1,16 +1,37 @@
 #include "game/content/car_templates.h"
 #include "game/garage/garage_canvas.h"
+#include "game/modes/activate_objects_if_scene.h"
+#include "game/modes/activate_random_object.h"
+#include "game/modes/add_velocity_in_trigger.h"
 #include "game/modes/block.h"
+#include "game/modes/collision_destroy.h"
+#include "game/modes/crane_rotate.h"
+#include "game/modes/default_audio.h"
 #include "game/modes/exit_confirm_panel.h"
 #include "game/modes/free_ride_setup.h"
 #include "game/modes/game_over_panel.h"
 #include "game/modes/ground_plane.h"
+#include "game/modes/light_blink.h"
 #include "game/modes/mission_canvas.h"
+#include "game/modes/move_position.h"
+#include "game/modes/move_rigidbody.h"
+#include "game/modes/no_gravity_trigger.h"
 #include "game/modes/pause_panel.h"
+#include "game/modes/pre_collision_trigger.h"
 #include "game/modes/previous_score.h"
+#include "game/modes/rotate_game_obj.h"
+#include "game/modes/rotate_rigidbody.h"
 #include "game/modes/score_canvas.h"
+#include "game/modes/self_destruction_by_timer.h"
+#include "game/modes/sky_rotate.h"
 #include "game/modes/test_track_hud.h"
 #include "game/modes/top_bar.h"
+#include "game/modes/trigger_disabler.h"
+#include "game/modes/trigger_parent.h"
+#include "game/modes/trigger_respawner.h"
+#include "game/modes/tween_position.h"
+#include "game/modes/tween_rotation.h"
+#include "game/modes/wind_rotate.h"
 #include "game/progression/game_data.h"
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
@@ -63,6 +84,28 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<PausePanel>("PausePanel");
     Components::Register<ExitConfirmPanel>("ExitConfirmPanel");
     Components::Register<GameOverPanel>("GameOverPanel");
+    // World props and triggers of the maps.
+    Components::Register<ActivateObjectsIfScene>("ActivateObjectsIfScene");
+    Components::Register<ActivateRandomObject>("ActivateRandomObject");
+    Components::Register<AddVelocityInTrigger>("AddVelocityInTrigger");
+    Components::Register<CollisionDestroy>("CollisionDestroy");
+    Components::Register<CraneRotate>("CraneRotate");
+    Components::Register<defaultAudio>("defaultAudio");
+    Components::Register<lightBlink>("lightBlink");
+    Components::Register<MovePosition>("MovePosition");
+    Components::Register<MoveRigidbody>("MoveRigidbody");
+    Components::Register<NoGravityTrigger>("NoGravityTrigger");
+    Components::Register<PreCollisionTrigger>("PreCollisionTrigger");
+    Components::Register<RotateGameObj>("RotateGameObj");
+    Components::Register<RotateRigidbody>("RotateRigidbody");
+    Components::Register<SelfDestructionByTimer>("SelfDestructionByTimer");
+    Components::Register<SkyRotate>("SkyRotate");
+    Components::Register<TriggerDisabler>("TriggerDisabler");
+    Components::Register<TriggerParent>("TriggerParent");
+    Components::Register<TriggerRespawner>("TriggerRespawner");
+    Components::Register<TweenPosition>("TweenPosition");
+    Components::Register<TweenRotation>("TweenRotation");
+    Components::Register<WindRotate>("WindRotate");
     // The player's car and its widgets.
     Components::Register<CarContainer>("CarContainer");
     Components::Register<PlayerCarKeys>("PlayerCarKeys");
