@@ -8,7 +8,7 @@
 
 namespace crumple {
 
-void CollisionDestroy::Start() {
+void CollisionDestroy::Awake() {
     bodies.clear();
     for (Rigidbody* body : gameObject().GetComponentsInChildren<Rigidbody>(true)) {
         body->isKinematic = true;  // still collides, so the car meets it

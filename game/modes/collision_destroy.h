@@ -38,7 +38,7 @@ public:
     // Lets the prop's bodies fall and fly (the player is about to hit it).
     void MakeDynamic();
 
-    void Start() override;
+    void Awake() override;
     void OnCollisionEnter(const Collision& collision) override;
 
 private:
