@@ -4,9 +4,12 @@
 #include "game/modes/activate_random_object.h"
 #include "game/modes/add_velocity_in_trigger.h"
 #include "game/modes/block.h"
+#include "game/modes/camera_drag_event_trigger.h"
+#include "game/modes/change_scale_on_pointer_down.h"
 #include "game/modes/collision_destroy.h"
 #include "game/modes/crane_rotate.h"
 #include "game/modes/default_audio.h"
+#include "game/modes/delay_tween_loop.h"
 #include "game/modes/exit_confirm_panel.h"
 #include "game/modes/free_ride_setup.h"
 #include "game/modes/game_over_panel.h"
@@ -21,6 +24,7 @@
 #include "game/modes/previous_score.h"
 #include "game/modes/rotate_game_obj.h"
 #include "game/modes/rotate_rigidbody.h"
+#include "game/modes/scale_controller.h"
 #include "game/modes/score_canvas.h"
 #include "game/modes/self_destruction_by_timer.h"
 #include "game/modes/sky_rotate.h"
@@ -88,9 +92,12 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<ActivateObjectsIfScene>("ActivateObjectsIfScene");
     Components::Register<ActivateRandomObject>("ActivateRandomObject");
     Components::Register<AddVelocityInTrigger>("AddVelocityInTrigger");
+    Components::Register<CameraDragEventTrigger>("CameraDragEventTrigger");
+    Components::Register<ChangeScaleOnPointerDown>("ChangeScaleOnPointerDown");
     Components::Register<CollisionDestroy>("CollisionDestroy");
     Components::Register<CraneRotate>("CraneRotate");
     Components::Register<defaultAudio>("defaultAudio");
+    Components::Register<DelayTweenLoop>("DelayTweenLoop");
     Components::Register<lightBlink>("lightBlink");
     Components::Register<MovePosition>("MovePosition");
     Components::Register<MoveRigidbody>("MoveRigidbody");
@@ -98,6 +105,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<PreCollisionTrigger>("PreCollisionTrigger");
     Components::Register<RotateGameObj>("RotateGameObj");
     Components::Register<RotateRigidbody>("RotateRigidbody");
+    Components::Register<ScaleController>("ScaleController");
     Components::Register<SelfDestructionByTimer>("SelfDestructionByTimer");
     Components::Register<SkyRotate>("SkyRotate");
     Components::Register<TriggerDisabler>("TriggerDisabler");
