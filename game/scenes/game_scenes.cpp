@@ -28,6 +28,7 @@
 #include "game/modes/score_canvas.h"
 #include "game/modes/self_destruction_by_timer.h"
 #include "game/modes/sky_rotate.h"
+#include "game/modes/test_combine_pattern_texture.h"
 #include "game/modes/test_track_hud.h"
 #include "game/modes/top_bar.h"
 #include "game/modes/trigger_disabler.h"
@@ -108,6 +109,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<ScaleController>("ScaleController");
     Components::Register<SelfDestructionByTimer>("SelfDestructionByTimer");
     Components::Register<SkyRotate>("SkyRotate");
+    Components::Register<TestCombinePatternTexture>("TestCombinePatternTexture");
     Components::Register<TriggerDisabler>("TriggerDisabler");
     Components::Register<TriggerParent>("TriggerParent");
     Components::Register<TriggerRespawner>("TriggerRespawner");
