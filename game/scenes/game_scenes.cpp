@@ -6,6 +6,10 @@
 #include "game/modes/block.h"
 #include "game/modes/camera_drag_event_trigger.h"
 #include "game/modes/change_scale_on_pointer_down.h"
+#include "game/modes/coin_disc.h"
+#include "game/modes/coin_trigger.h"
+#include "game/modes/coins_container.h"
+#include "game/modes/coins_progress.h"
 #include "game/modes/collision_destroy.h"
 #include "game/modes/crane_rotate.h"
 #include "game/modes/default_audio.h"
@@ -15,6 +19,7 @@
 #include "game/modes/game_over_panel.h"
 #include "game/modes/ground_plane.h"
 #include "game/modes/light_blink.h"
+#include "game/modes/marker_canvas.h"
 #include "game/modes/mission_canvas.h"
 #include "game/modes/move_position.h"
 #include "game/modes/move_rigidbody.h"
@@ -116,6 +121,12 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<TweenPosition>("TweenPosition");
     Components::Register<TweenRotation>("TweenRotation");
     Components::Register<WindRotate>("WindRotate");
+    // The maps' coins, their counter and the marker of the coin to fetch.
+    Components::Register<CoinDisc>("CoinDisc");
+    Components::Register<CoinTrigger>("CoinTrigger");
+    Components::Register<CoinsContainer>("CoinsContainer");
+    Components::Register<CoinsProgress>("CoinsProgress");
+    Components::Register<MarkerCanvas>("MarkerCanvas");
     // The player's car and its widgets.
     Components::Register<CarContainer>("CarContainer");
     Components::Register<PlayerCarKeys>("PlayerCarKeys");
