@@ -73,7 +73,7 @@ TEST_F(CoinsTest, ACoinPaysOnceAndIsRememberedOnItsMap) {
 
     // Staying on the spot and coming back pay nothing more.
     DropCarAt(Vector3{0, 0, 0});
-    DropCarAt(Vector3{15, 0, 70});
+    DropCarAt(Vector3{40, 0, 75});
     EXPECT_FLOAT_EQ(GameData::Money(), money + GameConstants::CoinCollectedReward);
     EXPECT_EQ(coins->CoinsCollectedCount(), 1);
 }

@@ -41,8 +41,9 @@ protected:
 
 TEST_F(MapProps, TheStuntParkHasEveryPlaceablePropAwayFromTheScriptedLine) {
     auto run = Start("NEWFREEMODE");
-    // Spawned, not placed: the pickup and the bench's break-up effect.
-    const std::vector<std::string> notPlaced{"Props/HealthKit", "Props/Splinters"};
+    // Spawned, not placed: the pickup and the bench's break-up effect; the coins stand in the
+    // map's coin container.
+    const std::vector<std::string> notPlaced{"Props/HealthKit", "Props/Splinters", "Props/Coin"};
     int placed = 0;
     for (const std::string& path : Assets::TemplatesUnder("Props")) {
         if (std::find(notPlaced.begin(), notPlaced.end(), path) != notPlaced.end()) continue;
