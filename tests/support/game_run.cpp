@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "game/services/scene_loader.h"
 #include "platform/engine.h"
 #include "platform/services.h"
+#include "platform/ui.h"
 
 namespace crumple::test {
 
@@ -39,6 +41,16 @@ bool GameRun::RunUntilScene(const std::string& name, double maxSeconds) {
         boot_->Step(kFrame);
     }
     return ActiveScene() == name;
+}
+
+bool GameRun::RunOntoMap(const std::string& map) {
+    Frames(2);
+    GameObject* accept = GameObject::FindByPath("SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton");
+    if (accept && accept->activeInHierarchy()) accept->GetComponent<Button>()->Press();
+    if (!RunUntilScene("Garage")) return false;
+    Frames(40);  // the loading panel slides away; until then the loader takes no new scene
+    SceneLoader::Instance->LoadLevelByName(map);
+    return RunUntilScene(map);
 }
 
 std::string GameRun::ActiveScene() const { return SceneManager::GetActiveScene().name(); }

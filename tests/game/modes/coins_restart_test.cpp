@@ -7,8 +7,8 @@
 
 #include "game/modes/coins_container.h"
 #include "game/progression/game_constants.h"
-#include "game/services/scene_loader.h"
 #include "game/vehicle/car_container.h"
+#include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
@@ -31,15 +31,7 @@ protected:
     // Starts the game and goes from the garage to the map as its button does.
     std::unique_ptr<GameRun> StartOn(const char* map) {
         auto run = std::make_unique<GameRun>(data, test::RunOptions{.language = "en"});
-        run->Frames(2);
-        if (GameObject* accept = GameObject::FindByPath("SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton");
-            accept && accept->activeInHierarchy()) {
-            accept->GetComponent<Button>()->Press();
-        }
-        EXPECT_TRUE(run->RunUntilScene("Garage"));
-        run->Frames(40);
-        SceneLoader::Instance->LoadLevelByName(map);
-        EXPECT_TRUE(run->RunUntilScene(map));
+        EXPECT_TRUE(run->RunOntoMap(map));
         run->Frames(5);
         return run;
     }

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/services/scene_loader.h"
 #include "platform/assets.h"
+#include "platform/engine.h"
 #include "platform/physics.h"
 #include "tests/support/game_run.h"
 #include "tests/support/temp_dir.h"
@@ -23,15 +23,7 @@ protected:
     }
     std::unique_ptr<test::GameRun> Start(const char* map) {
         auto run = std::make_unique<test::GameRun>(data, test::RunOptions{.language = "en"});
-        run->Frames(2);
-        if (GameObject* accept = GameObject::FindByPath("SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton");
-            accept && accept->activeInHierarchy()) {
-            accept->GetComponent<Button>()->Press();
-        }
-        EXPECT_TRUE(run->RunUntilScene("Garage"));
-        run->Frames(40);
-        SceneLoader::Instance->LoadLevelByName(map);
-        EXPECT_TRUE(run->RunUntilScene(map));
+        EXPECT_TRUE(run->RunOntoMap(map));
         return run;
     }
 
