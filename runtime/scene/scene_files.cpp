@@ -142,6 +142,13 @@ GameObject* InstantiateTemplateFile(const std::string& path) {
     return root;
 }
 
+// Every template file becomes a template of the asset catalogue (a new file included).
+void RegisterTemplateFiles() {
+    for (const std::string& path : TemplateFiles()) {
+        Assets::RegisterTemplate(path, [path] { return InstantiateTemplateFile(path); });
+    }
+}
+
 }  // namespace
 
 std::vector<DataIssue> SceneFiles::RegisterAll() {
@@ -154,9 +161,7 @@ std::vector<DataIssue> SceneFiles::RegisterAll() {
         SceneManager::RegisterScene(scenes[i].name, static_cast<int>(i),
                                     [file](ScenePlan& plan) { PlanSceneFile(file, plan); });
     }
-    for (const std::string& path : TemplateFiles()) {
-        Assets::RegisterTemplate(path, [path] { return InstantiateTemplateFile(path); });
-    }
+    RegisterTemplateFiles();
     return issues;
 }
 
@@ -182,9 +187,7 @@ bool SceneFiles::ReloadActiveScene() {
     std::string name = SceneManager::GetActiveScene().name();
     if (FileOf(name).empty()) return false;
     ForgetFiles();
-    for (const std::string& path : TemplateFiles()) {
-        Assets::RegisterTemplate(path, [path] { return InstantiateTemplateFile(path); });
-    }
+    RegisterTemplateFiles();
     bool started = SceneManager::LoadSceneAsync(name) != nullptr;
     if (started) Log::Info("reloading scene \"" + name + "\" from its files");
     return started;
