@@ -58,7 +58,7 @@ TEST(Reload, TheSceneOnScreenIsRebuiltFromItsChangedFilesAndTheRecordIsKept) {
     ASSERT_FALSE(record.empty());
 
     Replace(content / "scenes/NEWFREEMODE.json", "\"position\": [0, 1.2, 40]", "\"position\": [0, 1.2, 55]");
-    Replace(content / "layouts/free_ride_common.json", "\"position\": [0, 6, 85]", "\"position\": [0, 6, 95]");
+    Replace(content / "layouts/walls_400.json", "\"position\": [0, 6, 85]", "\"position\": [0, 6, 95]");
     ASSERT_TRUE(SceneFiles::ReloadActiveScene());
     EXPECT_FALSE(SceneFiles::ReloadActiveScene()) << "once at a time";
     run.Frames(60);
