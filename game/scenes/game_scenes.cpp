@@ -63,6 +63,9 @@
 #include "game/vehicle/run_engine_at_awake.h"
 #include "game/vehicle/slow_mo_button.h"
 #include "game/vehicle/speedometer.h"
+#include "game/world/building.h"
+#include "game/world/container_stack.h"
+#include "game/world/ramp.h"
 #include "platform/engine/component_class.h"
 
 namespace crumple {
@@ -94,6 +97,10 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<PausePanel>("PausePanel");
     Components::Register<ExitConfirmPanel>("ExitConfirmPanel");
     Components::Register<GameOverPanel>("GameOverPanel");
+    // The maps' structures, generated from their fields.
+    Components::Register<Building>("Building");
+    Components::Register<ContainerStack>("ContainerStack");
+    Components::Register<Ramp>("Ramp");
     // World props and triggers of the maps.
     Components::Register<ActivateObjectsIfScene>("ActivateObjectsIfScene");
     Components::Register<ActivateRandomObject>("ActivateRandomObject");

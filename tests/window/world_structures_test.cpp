@@ -1,0 +1,64 @@
+// The world's structures in the window: the fixture scene of ramps, container stacks and
+// buildings seen from a few places, each piece in its surfaces, and the far detail levels
+// taking over from afar. CRUMPLE_RENDER_SHOTS keeps the pictures.
+#include "platform/assets.h"
+#include "platform/camera.h"
+#include "platform/engine/scene_files.h"
+#include "game/scenes/game_scenes.h"
+#include "game/vehicle/lod_group.h"
+#include "tests/window/picture.h"
+#include "tests/window/render_fixture.h"
+
+namespace crumple::test {
+namespace {
+
+class WorldStructures : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (IsSkipped()) return;
+        Assets::Clear();
+        Assets::SetDataRoot(std::string(CRUMPLE_SOURCE_DIR) + "/tests/fixtures/world");
+        GameScenes::RegisterComponentClasses();
+        ASSERT_TRUE(SceneFiles::RegisterAll().empty());
+        ASSERT_TRUE(SceneManager::LoadScene("Structures"));
+        Frames(2);
+    }
+    void TearDown() override {
+        SceneFiles::ForgetFiles();
+        Assets::Clear();
+        RenderTest::TearDown();
+    }
+    static std::shared_ptr<Texture> From(const std::string& name, Vector3 eye, Vector3 target) {
+        Transform& cam = Camera::main()->transform();
+        cam.localPosition = eye;
+        cam.LookAt(target);
+        Frames(1);  // detail levels follow the camera
+        return Shot(name);
+    }
+};
+
+TEST_F(WorldStructures, EachPieceShowsInItsSurfaces) {
+    auto ramps = From("structures_ramps", {-4, 6, -16}, {-6, 1, 6});
+    auto stacks = From("structures_containers", {10, 8, -14}, {28, 3, 10});
+    auto houses = From("structures_buildings", {0, 10, 5}, {0, 12, 45});
+    auto wide = From("structures_overview", {0, 40, -70}, {5, 0, 25});
+    for (const auto& shot : {ramps, stacks, houses, wide}) {
+        ASSERT_TRUE(shot);
+        // Not a flat field: light and shade and texture give plenty of different pixels.
+        EXPECT_GT(EdgeEnergy(*shot), 4e5);
+    }
+    EXPECT_GT(DifferingPixels(*ramps, *houses), kWidth * kHeight / 3);
+}
+
+TEST_F(WorldStructures, FromAfarThePlainStandInsShow) {
+    auto far = From("structures_far", {0, 60, -700}, {5, 10, 30});
+    ASSERT_TRUE(far);
+    auto groups = FindObjectsOfType<LODGroup>();
+    EXPECT_GE(groups.size(), 4u);
+    for (LODGroup* g : groups) EXPECT_EQ(g->currentLod(), 1) << g->gameObject().name;
+    EXPECT_GT(EdgeEnergy(*far), 5e4);
+}
+
+}  // namespace
+}  // namespace crumple::test
