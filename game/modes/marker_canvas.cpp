@@ -65,8 +65,10 @@ void MarkerCanvas::PlaceIcon(const Camera& camera, Vector3 car, Vector3 target) 
     bool behind = Vector3::Dot(target - car, forward) < 0 && viewport.z < 0;
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     Vector2 pixels = IconPosition(viewport, behind, rect->screenRect().size(), screen);
-    // The icon hangs from the lower-left corner of the full-screen marker canvas.
+    // The icon hangs from the lower-left corner of the full-screen marker canvas, placed by
+    // its centre (the clamping above keeps half of it from each edge).
     rect->anchorMin = rect->anchorMax = Vector2{0, 0};
+    rect->pivot = {0.5f, 0.5f};
     rect->anchoredPosition = canvas->ScreenToCanvas(pixels);
 }
 

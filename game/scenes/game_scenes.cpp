@@ -19,6 +19,8 @@
 #include "game/modes/game_over_panel.h"
 #include "game/modes/ground_plane.h"
 #include "game/modes/light_blink.h"
+#include "game/modes/map_camera.h"
+#include "game/modes/map_object_canvas.h"
 #include "game/modes/marker_canvas.h"
 #include "game/modes/mission_canvas.h"
 #include "game/modes/move_position.h"
@@ -134,6 +136,8 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<CoinsContainer>("CoinsContainer");
     Components::Register<CoinsProgress>("CoinsProgress");
     Components::Register<MarkerCanvas>("MarkerCanvas");
+    Components::Register<MapCamera>("MapCamera");
+    Components::Register<MapObjectCanvas>("MapObjectCanvas");
     // The player's car and its widgets.
     Components::Register<CarContainer>("CarContainer");
     Components::Register<PlayerCarKeys>("PlayerCarKeys");

@@ -1,5 +1,6 @@
 #include "platform/camera/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/game_object.h"
@@ -12,7 +13,26 @@ bool IsMainCamera(const Camera& c) {
     return c.enabled() && c.gameObject().activeInHierarchy() && c.gameObject().CompareTag("MainCamera");
 }
 
+// Every enabled camera; few exist, and the renderer asks for the drawing-to-picture ones
+// each frame without searching the scene.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
 }  // namespace
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
+std::vector<Camera*> Camera::TextureCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : EnabledCameras()) {
+        if (c->targetTexture && c->gameObject().activeInHierarchy()) out.push_back(c);
+    }
+    return out;
+}
 
 // The last answer holds while that camera stays the enabled main camera; only then is the
 // scene searched again (the renderer and every car's detail levels ask each frame).

@@ -50,5 +50,27 @@ TEST_F(CaptureRender, ACameraRendersIntoAPictureOfTheAskedSizeWhateverTheWindow)
     EXPECT_NE(error.find("0x720"), std::string::npos) << error;
 }
 
+TEST_F(CaptureRender, ACameraWithATargetPictureRedrawsItEveryFrameBesideTheWindowsView) {
+    BoxScene scene = BuildBoxScene(1);
+    GameObject* above = GameObject::Create("MapCamera");
+    above->transform().localPosition = {0, 40, 0};
+    above->transform().LookAt({0, 0, 0.01f});
+    auto* camera = above->AddComponent<Camera>();
+    camera->fieldOfView = 20;
+    camera->targetTexture = std::make_shared<Texture>(128, 128, "MapView");
+    Frames(2);
+    std::uint64_t version = camera->targetTexture->version();
+    Keep("map_view_128", camera->targetTexture);
+    EXPECT_GT(CountPixels(*camera->targetTexture, IsPaintRed), 20) << "the car's roof, seen from above";
+    EXPECT_EQ(CountPixels(*camera->targetTexture, IsSkyBlue, 0, 0, 128, 20), 0) << "looking down there is no sky";
+    Frames(1);
+    EXPECT_GT(camera->targetTexture->version(), version);
+
+    std::string error;
+    auto frame = ScreenCapture::CaptureScreenshotAsTexture(&error);
+    ASSERT_TRUE(frame) << error;
+    EXPECT_GT(CountPixels(*frame, IsSkyBlue, 0, 0, kWidth, 30), kWidth * 30 * 9 / 10) << "the window still shows the main camera";
+}
+
 }  // namespace
 }  // namespace crumple::test

@@ -37,6 +37,9 @@ struct GlRenderBackend::Passes {
     gl::TextureCache interfaceTextures;
     gl::ColorTarget scene{gl::ColorTarget::Format::Hdr, true};
     gl::ColorTarget frame{gl::ColorTarget::Format::Rgba8, false};
+    // The views of the cameras that draw into pictures, reused from frame to frame.
+    gl::ColorTarget pictureScene{gl::ColorTarget::Format::Hdr, true};
+    gl::ColorTarget pictureOut{gl::ColorTarget::Format::Rgba8, false};
     GLuint screenVao = 0;
 };
 
@@ -112,6 +115,7 @@ void GlRenderBackend::RenderFrame(float deltaSeconds) {
     stats_.drawCalls = 0;
     stats_.meshesDrawn = 0;
     p.frame.Resize(width, height);
+    for (Camera* camera : Camera::TextureCameras()) RenderIntoPicture(*camera);
     if (Camera* camera = Camera::main()) {
         float scale = Quality::renderScale();
         int sw = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
@@ -144,9 +148,24 @@ void GlRenderBackend::RenderFrame(float deltaSeconds) {
     CheckErrors();
 }
 
+void GlRenderBackend::RenderIntoPicture(Camera& camera) {
+    Passes& p = *passes_;
+    Texture& picture = *camera.targetTexture;
+    int w = std::max(1, picture.width()), h = std::max(1, picture.height());
+    p.pictureOut.Resize(w, h);
+    camera.aspect = static_cast<float>(w) / static_cast<float>(h);
+    RenderView(FrameView::Build(camera, camera.aspect), p.pictureScene, p.pictureOut, w, h);
+    ReadPixelsInto(p.pictureOut, picture);
+}
+
 std::shared_ptr<Texture> GlRenderBackend::ReadPixels(const gl::ColorTarget& target) {
-    int w = target.width(), h = target.height();
-    auto picture = std::make_shared<Texture>(w, h, "Screenshot");
+    auto picture = std::make_shared<Texture>(target.width(), target.height(), "Screenshot");
+    ReadPixelsInto(target, *picture);
+    return picture;
+}
+
+void GlRenderBackend::ReadPixelsInto(const gl::ColorTarget& target, Texture& picture) {
+    int w = std::min(target.width(), picture.width()), h = std::min(target.height(), picture.height());
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -155,11 +174,10 @@ std::shared_ptr<Texture> GlRenderBackend::ReadPixels(const gl::ColorTarget& targ
     // GL reads from the bottom row up; pictures keep the top row first.
     std::size_t stride = static_cast<std::size_t>(w) * 4;
     for (int y = 0; y < h; ++y) {
-        std::memcpy(&picture->pixels()[static_cast<std::size_t>(y) * stride],
+        std::memcpy(&picture.pixels()[static_cast<std::size_t>(y) * picture.width() * 4],
                     &rows[static_cast<std::size_t>(h - 1 - y) * stride], stride);
     }
-    picture->Apply();
-    return picture;
+    picture.Apply();
 }
 
 std::shared_ptr<Texture> GlRenderBackend::LastFrame(std::string* error) {

@@ -1,5 +1,6 @@
 #pragma once
-// The OpenGL renderer of a windowed run. A frame: the sun's shadow map, then the main
+// The OpenGL renderer of a windowed run. A frame: first the views of the cameras that draw
+// into pictures (the map view), each the same way as the main one; the sun's shadow map, then the main
 // camera's view (opaque meshes, the sky where they leave room, transparent meshes, skid
 // marks and particles) into an
 // HDR target at the quality's render scale, then the post pass (exposure, contrast,
@@ -30,7 +31,9 @@ private:
     struct Passes;
     void RenderView(const FrameView& view, gl::ColorTarget& scene, gl::ColorTarget& out, int sceneWidth, int sceneHeight);
     void PostPass(const FrameView& view, const gl::ColorTarget& scene, gl::ColorTarget& out);
+    void RenderIntoPicture(Camera& camera);
     static std::shared_ptr<Texture> ReadPixels(const gl::ColorTarget& target);
+    static void ReadPixelsInto(const gl::ColorTarget& target, Texture& picture);
     void CheckErrors();
 
     Display& display_;
