@@ -68,6 +68,7 @@
 #include "game/world/building.h"
 #include "game/world/container_stack.h"
 #include "game/world/ramp.h"
+#include "game/world/terrain.h"
 #include "platform/engine/component_class.h"
 
 namespace crumple {
@@ -99,6 +100,8 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<PausePanel>("PausePanel");
     Components::Register<ExitConfirmPanel>("ExitConfirmPanel");
     Components::Register<GameOverPanel>("GameOverPanel");
+    // Map geometry.
+    Components::Register<Terrain>("Terrain");
     // The maps' structures, generated from their fields.
     Components::Register<Building>("Building");
     Components::Register<ContainerStack>("ContainerStack");

@@ -82,11 +82,11 @@ BuiltShape BuildConvexMesh(const Mesh& mesh, Vector3 scale) {
 BuiltShape BuildConcaveMesh(const Mesh& mesh, Vector3 scale) {
     BuiltShape out;
     out.triangles = std::make_unique<btTriangleMesh>();
+    // The mesh's own vertices and indices as they are: asking Bullet to merge duplicates
+    // searches every vertex so far for each new one, which takes seconds on a map's ground.
+    for (const Vector3& v : mesh.vertices) out.triangles->findOrAddVertex(ToBt(Vector3::Scale(v, scale)), false);
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-        auto at = [&](std::size_t k) {
-            return ToBt(Vector3::Scale(mesh.vertices[static_cast<std::size_t>(mesh.triangles[k])], scale));
-        };
-        out.triangles->addTriangle(at(i), at(i + 1), at(i + 2), true);
+        out.triangles->addTriangleIndices(mesh.triangles[i], mesh.triangles[i + 1], mesh.triangles[i + 2]);
     }
     out.shape = std::make_unique<btBvhTriangleMeshShape>(out.triangles.get(), true);
     out.concave = true;
