@@ -31,7 +31,7 @@ Tex Asphalt() {
     Tex t = PT::Noise(kSize, {0.20f, 0.20f, 0.21f}, {0.33f, 0.33f, 0.34f}, 8, 4, 11);
     PT::Speckle(*t, 0.08f, {0.45f, 0.45f, 0.44f}, 12);
     PT::Speckle(*t, 0.05f, {0.10f, 0.10f, 0.11f}, 13);
-    PT::Grain(*t, 0.12f, 2, 14);  // patches of older and newer surface
+    PT::Grain(*t, 0.05f, 4, 14);  // patches of older and newer surface, faint so the tiles do not show
     return t;
 }
 
@@ -50,22 +50,23 @@ Tex Pavement() {
 }
 
 Tex Grass() {
-    Tex t = PT::Noise(kSize, {0.20f, 0.36f, 0.12f}, {0.36f, 0.52f, 0.20f}, 4, 5, 41);
+    // Little contrast at the scale of the whole tile, or the repeat shows as a checker.
+    Tex t = PT::Noise(kSize, {0.23f, 0.39f, 0.13f}, {0.33f, 0.49f, 0.19f}, 8, 4, 41);
     PT::Speckle(*t, 0.18f, {0.45f, 0.62f, 0.26f}, 42);
     PT::Speckle(*t, 0.12f, {0.14f, 0.26f, 0.08f}, 43);
-    PT::Grain(*t, 0.15f, 2, 44);
+    PT::Grain(*t, 0.05f, 4, 44);
     return t;
 }
 
 Tex Dirt() {
-    Tex t = PT::Noise(kSize, {0.34f, 0.25f, 0.16f}, {0.52f, 0.40f, 0.27f}, 5, 5, 51);
+    Tex t = PT::Noise(kSize, {0.37f, 0.28f, 0.18f}, {0.50f, 0.38f, 0.26f}, 8, 4, 51);
     PT::Speckle(*t, 0.07f, {0.62f, 0.55f, 0.45f}, 52);  // pebbles
     PT::Speckle(*t, 0.06f, {0.22f, 0.16f, 0.10f}, 53);
     return t;
 }
 
 Tex Sand() {
-    Tex t = PT::Noise(kSize, {0.76f, 0.67f, 0.47f}, {0.88f, 0.80f, 0.60f}, 3, 5, 61);
+    Tex t = PT::Noise(kSize, {0.78f, 0.69f, 0.49f}, {0.86f, 0.78f, 0.58f}, 8, 4, 61);
     PT::Speckle(*t, 0.10f, {0.66f, 0.57f, 0.40f}, 62);
     return t;
 }

@@ -1,0 +1,46 @@
+// The maps' ground as the window shows it, at each quality level: grass on the open ground,
+// bare earth on the steep faces, sky above, and the same picture at every level but for its
+// sharpness and shadows.
+#include "game/scenes/game_scenes.h"
+#include "platform/assets.h"
+#include "platform/engine/scene_files.h"
+#include "tests/window/picture.h"
+#include "tests/window/render_fixture.h"
+
+namespace crumple::test {
+namespace {
+
+bool IsGrass(Rgb c) { return c.g > c.r + 10 && c.g > c.b + 20; }
+bool IsEarth(Rgb c) { return c.r > c.g + 8 && c.g > c.b + 8 && c.r > 70; }
+
+class WorldRender : public RenderTest {
+protected:
+    void Show(const std::string& layout) {
+        Assets::SetDataRoot(std::string(CRUMPLE_SOURCE_DIR) + "/tests/fixtures/world");
+        GameScenes::RegisterComponentClasses();
+        SceneManager::RegisterScene("World", 0, [layout](ScenePlan& plan) {
+            plan.Step([layout] {
+                for (const DataIssue& issue : SceneFiles::BuildNow(layout)) ADD_FAILURE() << issue.Text();
+            });
+        });
+        ASSERT_TRUE(SceneManager::LoadScene("World"));
+    }
+};
+
+TEST_F(WorldRender, TheGroundReadsAtEveryQualityLevel) {
+    ASSERT_NO_FATAL_FAILURE(Show("layouts/ground_showcase"));
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        Quality::Apply(level);
+        Frames(2);
+        auto picture = Shot("world_ground_q" + std::to_string(level));
+        ASSERT_TRUE(picture);
+        int pixels = picture->width() * picture->height();
+        EXPECT_GT(CountPixels(*picture, IsGrass), pixels / 4);
+        EXPECT_GT(CountPixels(*picture, IsEarth), pixels / 200) << "the bank's and the hills' steep faces";
+        EXPECT_GT(CountPixels(*picture, IsSkyBlue, 0, 0, -1, picture->height() / 6), pixels / 30);
+    }
+}
+
+}  // namespace
+}  // namespace crumple::test
