@@ -68,6 +68,7 @@
 #include "game/world/building.h"
 #include "game/world/container_stack.h"
 #include "game/world/ramp.h"
+#include "game/world/road_network.h"
 #include "game/world/terrain.h"
 #include "platform/engine/component_class.h"
 
@@ -102,6 +103,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<GameOverPanel>("GameOverPanel");
     // Map geometry.
     Components::Register<Terrain>("Terrain");
+    Components::Register<RoadNetwork>("RoadNetwork");
     // The maps' structures, generated from their fields.
     Components::Register<Building>("Building");
     Components::Register<ContainerStack>("ContainerStack");

@@ -42,5 +42,24 @@ TEST_F(WorldRender, TheGroundReadsAtEveryQualityLevel) {
     }
 }
 
+TEST_F(WorldRender, RoadsShowTheirAsphaltPaintAndKerbsAtEveryQualityLevel) {
+    ASSERT_NO_FATAL_FAILURE(Show("layouts/roads_showcase"));
+    auto asphalt = [](Rgb c) { return IsGrey(c, 12) && c.r > 25 && c.r < 110; };
+    auto paint = [](Rgb c) { return c.r > 170 && c.g > 170 && c.b > 160; };
+    auto yellow = [](Rgb c) { return c.r > 150 && c.g > 110 && c.b < 90 && c.r > c.b + 80; };
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        Quality::Apply(level);
+        Frames(2);
+        auto picture = Shot("world_roads_q" + std::to_string(level));
+        ASSERT_TRUE(picture);
+        int pixels = picture->width() * picture->height();
+        EXPECT_GT(CountPixels(*picture, asphalt), pixels / 8);
+        EXPECT_GT(CountPixels(*picture, paint), pixels / 400) << "lines and the zebra crossing";
+        EXPECT_GT(CountPixels(*picture, yellow), pixels / 2000) << "the cross street's double line";
+        EXPECT_GT(CountPixels(*picture, IsGrass), pixels / 20);
+    }
+}
+
 }  // namespace
 }  // namespace crumple::test
