@@ -30,10 +30,17 @@ void ScoreCounter::OnDestroy() { DamageEvents::CrashScore.Remove(damageListener_
 
 void ScoreCounter::FixedUpdate() {
     if (!m_vehicle) return;
-    // The drop onto the road where the car was placed is no airtime: the car flies only once
-    // it has stood on its wheels.
-    bool airborne = m_vehicle->isAirborne();
-    if (!airborne) onWheels_ = true;
+    // In the air: no wheel down and the body touching nothing (a car lying on its roof has
+    // no wheel down either, and earns nothing for it). The drop after the car was placed,
+    // at the start or by a reset, is no airtime: it flies only once it has stood on its wheels.
+    bool placed = m_vehicle->resetOnCooldown() && !resetCooling_;
+    resetCooling_ = m_vehicle->resetOnCooldown();
+    if (placed) {
+        onWheels_ = false;
+    } else if (!m_vehicle->isAirborne()) {
+        onWheels_ = true;
+    }
+    bool airborne = m_vehicle->isAirborne() && !m_vehicle->bodyInContact();
     Step(Time::fixedDeltaTime(), m_vehicle->isDrifting(), airborne && onWheels_);
 }
 

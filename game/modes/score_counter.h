@@ -51,6 +51,7 @@ public:
 private:
     bool IsWrecked() const { return _carHealth && _carHealth(); }
     bool onWheels_ = false;  // the car has touched the road since it was placed
+    bool resetCooling_ = false;  // the vehicle's reset cooldown ran at the last step
     int damageListener_ = 0;
     void ChangeAction(scoretype next);
     void RaiseMultiplier();

@@ -85,7 +85,7 @@ public:
     float forwardSpeed() const;  // km/h, negative when reversing
     bool isDrifting() const { return drifting_; }
     bool isAirborne() const { return airborne_; }          // no wheel on the ground
-    bool bodyInContact() const { return bodyInContact_; }  // the body touched something
+    bool bodyInContact() const { return bodyInContact_; }  // the body touched something at the last step
     bool nitroActive() const { return nitroActive_; }
     float currentSteerAngle() const { return steer_; }  // degrees, right positive
     const std::vector<VehicleWheel*>& wheels() const { return wheels_; }
@@ -150,7 +150,7 @@ private:
     AxleSetup axles_[2];
     bool engineRunning_ = false;
     bool drifting_ = false, airborne_ = true, nitroActive_ = false;
-    bool bodyInContact_ = false;
+    bool bodyInContact_ = false, contactThisStep_ = false;
     float steer_ = 0;
     float speedBeforeStep_ = 0;
     // The chassis's motion over the last step; the body's velocity itself carries the

@@ -10,7 +10,7 @@ void VehicleController::OnCollisionEnter(const Collision& collision) { Gather(co
 void VehicleController::OnCollisionStay(const Collision& collision) { Gather(collision, false); }
 
 void VehicleController::Gather(const Collision& collision, bool first) {
-    bodyInContact_ = true;
+    contactThisStep_ = true;
     if (first) {
         lastCollision_ = collision;
         speedOnEnterCollision_ = static_cast<int>(speedBeforeStep_);  // truncated

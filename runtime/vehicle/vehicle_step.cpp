@@ -86,7 +86,10 @@ void VehicleController::BeforeStep(float dt) {
         info.m_rollInfluence = kRollInfluence;
     }
     BumpStops(mass, dt);
-    bodyInContact_ = false;  // the step's contacts set it again
+    // What the last finished step touched holds through this one, whatever order the
+    // components that ask run in; this step's contacts gather afresh.
+    bodyInContact_ = contactThisStep_;
+    contactThisStep_ = false;
     speedBeforeStep_ = speed();
     comBeforeStep_ = FromBt(chassis->getCenterOfMassPosition());
     VehicleInput in = VehicleRegistry::ActivePlayerVehicle() == this ? VehicleRegistry::PlayerInput() : input;
