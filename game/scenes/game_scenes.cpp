@@ -67,9 +67,14 @@
 #include "game/vehicle/speedometer.h"
 #include "game/world/building.h"
 #include "game/world/container_stack.h"
+#include "game/world/fence.h"
+#include "game/world/map_atmosphere.h"
+#include "game/world/rail_track.h"
 #include "game/world/ramp.h"
 #include "game/world/road_network.h"
+#include "game/world/street_lamp.h"
 #include "game/world/terrain.h"
+#include "game/world/tree.h"
 #include "platform/engine/component_class.h"
 
 namespace crumple {
@@ -104,6 +109,11 @@ void GameScenes::RegisterComponentClasses() {
     // Map geometry.
     Components::Register<Terrain>("Terrain");
     Components::Register<RoadNetwork>("RoadNetwork");
+    Components::Register<Fence>("Fence");
+    Components::Register<Tree>("Tree");
+    Components::Register<StreetLamp>("StreetLamp");
+    Components::Register<RailTrack>("RailTrack");
+    Components::Register<MapAtmosphere>("MapAtmosphere");
     // The maps' structures, generated from their fields.
     Components::Register<Building>("Building");
     Components::Register<ContainerStack>("ContainerStack");

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "game/world/chunked_pieces.h"
 #include "game/world/surface_materials.h"
-#include "game/world/terrain.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 
@@ -26,7 +26,7 @@ Vector3 Across3(const RoadSample& s) { return Vector3{s.across.x, 0, s.across.y}
 
 }  // namespace
 
-RoadMesher::RoadMesher(RoadNetwork& network) : network_(network), origin_(network.transform().position()) {
+RoadMesher::RoadMesher(RoadNetwork& network) : network_(network) {
     for (const RoadSpec& road : network_.roads) {
         paths_.emplace_back(road.points, road.closed, kStep);
         Bounds2 box{{1e30f, 1e30f}, {-1e30f, -1e30f}};
@@ -90,10 +90,7 @@ void RoadMesher::AssignLevels() {
     }
 }
 
-float RoadMesher::Ground(Vector2 at) const {
-    std::optional<float> h = Terrain::GroundHeightAt(origin_.x + at.x, origin_.z + at.y);
-    return h ? *h - origin_.y : 0;
-}
+float RoadMesher::Ground(Vector2 at) const { return GroundUnder(network_, at.x, at.y); }
 
 Vector3 RoadMesher::Point(std::size_t r, const RoadSample& s, float offset, float heightOffset, float rise) const {
     Vector2 plan = s.at + s.across * offset;

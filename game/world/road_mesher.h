@@ -52,7 +52,6 @@ private:
     void Quad(const std::string& look, bool solid, const Vector3 (&corners)[4], const Vector2 (&uv)[4], Vector3 outward);
 
     RoadNetwork& network_;
-    Vector3 origin_;
     std::vector<RoadPath> paths_;
     std::vector<Bounds2> boxes_;
     std::vector<int> levels_;

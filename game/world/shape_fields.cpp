@@ -55,6 +55,26 @@ std::vector<LinePoint> ReadPolyline(const FieldValue& value, std::size_t minPoin
     return points;
 }
 
+std::vector<std::vector<LinePoint>> ReadPolylines(const FieldValue& value, std::size_t minPoints) {
+    if (!value.IsArray()) throw FieldError("expected a list of lines, each a list of [x, z] or [x, y, z] points");
+    std::vector<std::vector<LinePoint>> lines;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        try {
+            lines.push_back(ReadPolyline(value[i], minPoints));
+        } catch (const FieldError& e) {
+            throw FieldError("line " + std::to_string(i) + ": " + e.what());
+        }
+    }
+    return lines;
+}
+
+Vector2 ReadRange(const FieldValue& value) {
+    std::vector<float> r = ReadRow(value, 2, 2, "[min, max]");
+    RequirePositive(r[0], "the smallest");
+    if (r[1] < r[0]) throw FieldError("the largest is below the smallest");
+    return {r[0], r[1]};
+}
+
 void RequirePositive(float v, const std::string& what) {
     if (!(v > 0)) throw FieldError(what + " must be more than 0, found " + Number(v));
 }

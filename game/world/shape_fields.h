@@ -26,6 +26,10 @@ struct LinePoint {
     bool hasY = false;
 };
 std::vector<LinePoint> ReadPolyline(const FieldValue& value, std::size_t minPoints);
+// A list of polylines; an error names the line's index.
+std::vector<std::vector<LinePoint>> ReadPolylines(const FieldValue& value, std::size_t minPoints);
+// [min, max] with 0 < min <= max.
+Vector2 ReadRange(const FieldValue& value);
 
 // Throws FieldError "`what` must be more than 0, found v" unless v > 0.
 void RequirePositive(float v, const std::string& what);

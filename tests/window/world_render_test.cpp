@@ -61,5 +61,24 @@ TEST_F(WorldRender, RoadsShowTheirAsphaltPaintAndKerbsAtEveryQualityLevel) {
     }
 }
 
+TEST_F(WorldRender, TheRoadsideAndTheSkyReadAtEveryQualityLevel) {
+    ASSERT_NO_FATAL_FAILURE(Show("layouts/dressing_showcase"));
+    auto leaves = [](Rgb c) { return c.g > c.r + 15 && c.g > c.b + 15 && c.g < 120; };
+    auto wood = [](Rgb c) { return c.r > c.b + 30 && c.r > c.g + 10 && c.r < 190; };
+    auto glow = [](Rgb c) { return c.r > 235 && c.g > 215 && c.b > 160; };
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        Quality::Apply(level);
+        Frames(2);
+        auto picture = Shot("world_dressing_q" + std::to_string(level));
+        ASSERT_TRUE(picture);
+        int pixels = picture->width() * picture->height();
+        EXPECT_GT(CountPixels(*picture, leaves), pixels / 50) << "tree crowns";
+        EXPECT_GT(CountPixels(*picture, wood), pixels / 600) << "fences and trunks";
+        EXPECT_GT(CountPixels(*picture, glow), 20) << "lamp heads";
+        EXPECT_GT(CountPixels(*picture, IsSkyBlue, 0, 0, -1, picture->height() / 5), pixels / 20);
+    }
+}
+
 }  // namespace
 }  // namespace crumple::test
