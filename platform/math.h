@@ -79,6 +79,8 @@ struct Quaternion {
     }
     // Rotation that looks along forward with the given up direction.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    // From a (t = 0) to b (t = 1) the short way round, normalised.
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
 
     constexpr Quaternion operator*(Quaternion q) const {
         return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,

@@ -1,5 +1,11 @@
 #include "game/content/car_templates.h"
+#include "game/garage/ceiling_lamp.h"
+#include "game/garage/display_stand.h"
 #include "game/garage/garage_canvas.h"
+#include "game/garage/garage_shell.h"
+#include "game/garage/roller_door.h"
+#include "game/garage/showroom_drag_area.h"
+#include "game/garage/tyre_stack.h"
 #include "game/modes/activate_objects_if_scene.h"
 #include "game/modes/activate_random_object.h"
 #include "game/modes/add_velocity_in_trigger.h"
@@ -92,6 +98,12 @@ void GameScenes::RegisterComponentClasses() {
     // The garage.
     Components::Register<GarageCanvas>("GarageCanvas");
     Components::Register<PlayerStats>("PlayerStats");
+    Components::Register<GarageShell>("GarageShell");
+    Components::Register<DisplayStand>("DisplayStand");
+    Components::Register<CeilingLamp>("CeilingLamp");
+    Components::Register<TyreStack>("TyreStack");
+    Components::Register<RollerDoor>("RollerDoor");
+    Components::Register<ShowroomDragArea>("ShowroomDragArea");
     // Play scenes: scenery, the mode and its screens.
     Components::Register<Block>("Block");
     Components::Register<GroundPlane>("GroundPlane");

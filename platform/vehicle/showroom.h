@@ -10,6 +10,8 @@
 
 namespace crumple {
 
+template <typename T>
+class ComponentClass;
 class GameObject;
 class Transform;
 class VehicleController;
@@ -18,6 +20,7 @@ class VehicleController;
 // control switched off. Exactly one is active: the selected one.
 class ShowroomSelector : public Component {
 public:
+    static void Describe(ComponentClass<ShowroomSelector>& c);  // the fields scene files set
     Ref<GameObject> spawnPoint;  // empty: this object
     std::function<void(VehicleController&)> onSelected;  // after each change of selection
 
@@ -44,6 +47,7 @@ private:
 // fly to an anchor object and back.
 class ShowroomCamera : public Component {
 public:
+    static void Describe(ComponentClass<ShowroomCamera>& c);  // the fields scene files set
     Ref<GameObject> target;
     float distance = 6;
     float height = 1.2f;        // of the look-at point above the target

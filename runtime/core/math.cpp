@@ -30,6 +30,25 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     return q;
 }
 
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (dot < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        dot = -dot;
+    }
+    float wa = 1 - t, wb = t;
+    // Close rotations blend linearly (the arc is too short to divide by its sine).
+    if (dot < 0.9995f) {
+        float angle = std::acos(dot);
+        float s = std::sin(angle);
+        wa = std::sin((1 - t) * angle) / s;
+        wb = std::sin(t * angle) / s;
+    }
+    Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+}
+
 Vector3 Quaternion::eulerAngles() const {
     // Inverse of Euler(x, y, z) = Ry * Rx * Rz.
     float sinX = 2 * (w * x - y * z);

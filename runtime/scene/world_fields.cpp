@@ -1,11 +1,12 @@
-// What scene files set on the engine's world components: lights, cameras, bodies, colliders
-// and the on-screen driving controls.
+// What scene files set on the engine's world components: lights, cameras, bodies, colliders,
+// the on-screen driving controls and the garage's car display.
 #include "platform/camera.h"
 #include "platform/engine/component_class.h"
 #include "platform/input/touch_drive_controls.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "platform/vehicle/showroom.h"
 
 namespace crumple {
 
@@ -68,6 +69,21 @@ void SphereCollider::Describe(ComponentClass<SphereCollider>& c) {
     ColliderFields(c).Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
 }
 
+void ShowroomSelector::Describe(ComponentClass<ShowroomSelector>& c) { c.Field("spawnPoint", &ShowroomSelector::spawnPoint); }
+
+void ShowroomCamera::Describe(ComponentClass<ShowroomCamera>& c) {
+    c.Field("target", &ShowroomCamera::target)
+        .Field("distance", &ShowroomCamera::distance)
+        .Field("height", &ShowroomCamera::height)
+        .Field("yaw", &ShowroomCamera::yaw)
+        .Field("pitch", &ShowroomCamera::pitch)
+        .Field("minPitch", &ShowroomCamera::minPitch)
+        .Field("maxPitch", &ShowroomCamera::maxPitch)
+        .Field("dragSpeed", &ShowroomCamera::dragSpeed)
+        .Field("autoTurnSpeed", &ShowroomCamera::autoTurnSpeed)
+        .Field("idleDelay", &ShowroomCamera::idleDelay);
+}
+
 void TouchDriveControls::Describe(ComponentClass<TouchDriveControls>& c) {
     c.Field("left", &TouchDriveControls::left)
         .Field("right", &TouchDriveControls::right)
@@ -92,6 +108,8 @@ void Components::RegisterEngineClasses() {
     Register<BoxCollider>("BoxCollider");
     Register<SphereCollider>("SphereCollider");
     Register<TouchDriveControls>("TouchDriveControls");
+    Register<ShowroomSelector>("ShowroomSelector");
+    Register<ShowroomCamera>("ShowroomCamera");
 }
 
 }  // namespace crumple

@@ -41,22 +41,6 @@ Vector3 ShowroomCamera::OrbitPosition() const {
     return focus + Quaternion::Euler(pitch, yaw, 0) * Vector3{0, 0, -distance};
 }
 
-namespace {
-
-Quaternion Slerp(Quaternion a, Quaternion b, float t) {
-    float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    if (dot < 0) {
-        b = {-b.x, -b.y, -b.z, -b.w};
-        dot = -dot;
-    }
-    // Close rotations blend linearly; the result is normalised either way.
-    Quaternion q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
-    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    return {q.x / n, q.y / n, q.z / n, q.w / n};
-}
-
-}  // namespace
-
 void ShowroomCamera::LateUpdate() {
     float dt = Time::deltaTime();
     if (idleTimer < idleDelay) {
@@ -79,7 +63,7 @@ void ShowroomCamera::LateUpdate() {
         flight_ = std::min(1.0f, flight_ + flySpeed * dt);
         float t = flight_ * flight_ * (3 - 2 * flight_);  // ease in and out
         pos = Vector3::Lerp(flightFromPos_, pos, t);
-        rot = Slerp(flightFromRot_, rot, t);
+        rot = Quaternion::Slerp(flightFromRot_, rot, t);
     }
     transform().SetPositionAndRotation(pos, rot);
 }
