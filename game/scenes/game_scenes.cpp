@@ -74,6 +74,7 @@
 #include "game/world/building.h"
 #include "game/world/container_stack.h"
 #include "game/world/fence.h"
+#include "game/world/loop.h"
 #include "game/world/map_atmosphere.h"
 #include "game/world/rail_track.h"
 #include "game/world/ramp.h"
@@ -129,6 +130,7 @@ void GameScenes::RegisterComponentClasses() {
     // The maps' structures, generated from their fields.
     Components::Register<Building>("Building");
     Components::Register<ContainerStack>("ContainerStack");
+    Components::Register<Loop>("Loop");
     Components::Register<Ramp>("Ramp");
     // World props and triggers of the maps.
     Components::Register<ActivateObjectsIfScene>("ActivateObjectsIfScene");
