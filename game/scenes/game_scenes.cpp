@@ -71,16 +71,21 @@
 #include "game/vehicle/run_engine_at_awake.h"
 #include "game/vehicle/slow_mo_button.h"
 #include "game/vehicle/speedometer.h"
+#include "game/world/bowl.h"
 #include "game/world/building.h"
 #include "game/world/container_stack.h"
 #include "game/world/fence.h"
+#include "game/world/half_pipe.h"
 #include "game/world/loop.h"
 #include "game/world/map_atmosphere.h"
+#include "game/world/pipe.h"
 #include "game/world/rail_track.h"
 #include "game/world/ramp.h"
 #include "game/world/road_network.h"
+#include "game/world/stands.h"
 #include "game/world/street_lamp.h"
 #include "game/world/terrain.h"
+#include "game/world/tower_crane.h"
 #include "game/world/tree.h"
 #include "platform/engine/component_class.h"
 
@@ -128,10 +133,15 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<RailTrack>("RailTrack");
     Components::Register<MapAtmosphere>("MapAtmosphere");
     // The maps' structures, generated from their fields.
+    Components::Register<Bowl>("Bowl");
     Components::Register<Building>("Building");
     Components::Register<ContainerStack>("ContainerStack");
+    Components::Register<HalfPipe>("HalfPipe");
     Components::Register<Loop>("Loop");
+    Components::Register<Pipe>("Pipe");
     Components::Register<Ramp>("Ramp");
+    Components::Register<Stands>("Stands");
+    Components::Register<TowerCrane>("TowerCrane");
     // World props and triggers of the maps.
     Components::Register<ActivateObjectsIfScene>("ActivateObjectsIfScene");
     Components::Register<ActivateRandomObject>("ActivateRandomObject");

@@ -72,6 +72,38 @@ void PieceBuilder::Beam(Vector3 from, Vector3 to, float width, float height) {
     Box((from + to) * 0.5f + Vector3{0, height * 0.5f, 0}, {width, height, length}, turn);
 }
 
+void PieceBuilder::Strut(Vector3 a, Vector3 b, float thickness) {
+    Vector3 run = b - a;
+    float length = run.magnitude();
+    if (length < 1e-4f) return;
+    Vector3 dir = run / length;
+    Vector3 up = std::fabs(dir.y) > 0.99f ? Vector3::forward() : Vector3::up();
+    Box((a + b) * 0.5f, {thickness, thickness, length}, Quaternion::LookRotation(dir, up));
+}
+
+void PieceBuilder::Disc(Vector3 centre, Vector3 normal, float radius, int sides) {
+    Vector3 n = normal.normalized();
+    Vector3 side = std::fabs(n.y) < 0.9f ? Vector3::Cross(Vector3::up(), n).normalized() : Vector3::Cross(Vector3::right(), n).normalized();
+    Vector3 other = Vector3::Cross(n, side);
+    int middle = Vertex(centre, n, {0, 0});
+    int first = vertexCount();
+    for (int i = 0; i <= sides; ++i) {
+        float angle = static_cast<float>(i) / static_cast<float>(sides) * 2 * std::numbers::pi_v<float>;
+        Vector3 round = side * std::cos(angle) + other * std::sin(angle);
+        Vertex(centre + round * radius, n, {round.x * radius, round.z * radius});
+    }
+    for (int i = 0; i < sides; ++i) {
+        int a = first + i, b = first + i + 1;
+        // Wound to face along the normal.
+        if (Vector3::Dot(Vector3::Cross(mesh_->vertices[static_cast<std::size_t>(a)] - centre,
+                                        mesh_->vertices[static_cast<std::size_t>(b)] - centre), n) > 0) {
+            Triangle(middle, a, b);
+        } else {
+            Triangle(middle, b, a);
+        }
+    }
+}
+
 void PieceBuilder::Grid(int rows, int columns, const std::function<Vector3(float, float)>& point) {
     const int first = vertexCount();
     const int across = columns + 1;

@@ -29,6 +29,10 @@ public:
     // A box between two points on the ground plan: it runs from `from` to `to` (its length),
     // `width` across and `height` up from the points' height.
     void Beam(Vector3 from, Vector3 to, float width, float height);
+    // A square bar of `thickness` from a to b, at any slant (lattices, rails, posts).
+    void Strut(Vector3 a, Vector3 b, float thickness);
+    // A flat disc of `radius` round `centre` facing along `normal` (pipe ends, flanges).
+    void Disc(Vector3 centre, Vector3 normal, float radius, int sides);
     // A smooth surface of (rows + 1) x (columns + 1) shared vertices at point(u, v), u and v
     // from 0 to 1; faces point along Cross(d/du, d/dv). Normals are the faces' average.
     void Grid(int rows, int columns, const std::function<Vector3(float u, float v)>& point);

@@ -43,7 +43,12 @@ TEST_F(WorldStructures, EachPieceShowsInItsSurfaces) {
     auto stacks = From("structures_containers", {10, 8, -14}, {28, 3, 10});
     auto houses = From("structures_buildings", {0, 10, 5}, {0, 12, 45});
     auto wide = From("structures_overview", {0, 40, -70}, {5, 0, 25});
-    for (const auto& shot : {ramps, stacks, houses, wide}) {
+    auto loop = From("structures_loop", {-40, 6, -40}, {-52, 8, -5});
+    auto pipes = From("structures_pipe_crane", {40, 8, -25}, {62, 6, 5});
+    auto arena = From("structures_bowl", {-30, 25, -60}, {0, 0, -110});
+    auto stands = From("structures_stands", {14, 6, -160}, {0, 3, -182});
+    auto pipe = From("structures_halfpipe", {48, 7, -42}, {60, 1, -25});
+    for (const auto& shot : {ramps, stacks, houses, wide, loop, pipes, arena, stands, pipe}) {
         ASSERT_TRUE(shot);
         // Not a flat field: light and shade and texture give plenty of different pixels.
         EXPECT_GT(EdgeEnergy(*shot), 4e5);

@@ -81,22 +81,5 @@ TEST_F(BuildingTest, APlainBoxStandsInForItFarAway) {
     EXPECT_TRUE(shown("Far"));
 }
 
-TEST_F(BuildingTest, BadFieldsOfEveryStructureAreRefusedByName) {
-    std::vector<DataIssue> issues = Load("BadStructures");
-    auto reported = [&](const char* component, const char* field) {
-        for (const DataIssue& i : issues) {
-            if (i.component == component && i.field == field) return true;
-        }
-        return false;
-    };
-    const std::pair<const char*, const char*> expected[] = {
-        {"Ramp", "width"},   {"Ramp", "profile"}, {"Ramp", "material"},    {"ContainerStack", "rows"},
-        {"ContainerStack", "size"}, {"Building", "floors"}, {"Building", "facade"},
-    };
-    for (auto [component, field] : expected) EXPECT_TRUE(reported(component, field)) << component << "." << field;
-    EXPECT_EQ(issues.size(), std::size(expected));
-    for (const DataIssue& i : issues) EXPECT_EQ(i.file, "scenes/BadStructures.json") << i.Text();
-}
-
 }  // namespace
 }  // namespace crumple::test

@@ -64,6 +64,9 @@ TEST_F(LoopTest, TheWayOutPassesBesideTheWayIn) {
     }
     EXPECT_NEAR(loop->CentreAt(1).x, shift, 0.01f);
     EXPECT_GE(shift, loop->width + 0.5f);
+    // The sizes the map's authors are told.
+    EXPECT_NEAR(top.y, 25, 1.5f);
+    EXPECT_NEAR(out.z, 38, 1.5f);
 }
 
 // The ride only: what scraping the underbody under the loop's load costs is the damage
