@@ -8,6 +8,7 @@
 #include "game/content/body_shape.h"
 #include "game/content/car_body_parts.h"
 #include "game/content/car_materials.h"
+#include "game/content/car_tuning_rig.h"
 #include "game/content/car_wheels.h"
 #include "game/content/driver_figure.h"
 #include "game/vehicle/camera_config.h"
@@ -173,6 +174,7 @@ GameObject* BuildCarModel(const CarEntry& entry, CarModelOptions options) {
     BuildBodyParts(shape, *car, looks, *body);
     auto* rims = GameObject::Create("CarRims", &car->transform())->AddComponent<CarRims>();
     BuildWheels(shape, *car, looks, *body, *rims);
+    BuildTuningRig(shape, *car, *body);
     BuildDriverFigures(shape, *car, looks, *body);
     AddLevelsOfDetail(shape, *car, looks, *body);
     AddController(entry, shape, *car);

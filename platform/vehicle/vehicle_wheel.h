@@ -19,6 +19,10 @@ public:
     // The visible wheel; the car moves and turns it each step (spin, steering, suspension,
     // camber). Optional.
     Ref<GameObject> model;
+    // A front wheel shown turned in the garage: while on, the wheel is steered by
+    // previewSteerAngle degrees (right positive) whatever the driver does.
+    bool previewSteering = false;
+    float previewSteerAngle = 0;
 
     // As of the last physics step.
     bool isGrounded() const { return grounded_; }

@@ -157,7 +157,8 @@ void VehicleController::Drive(const VehicleInput& in, float dt) {
         if (force == 0 && brake == 0) brake = kRollingResistance;
         v.applyEngineForce(force, index);
         v.setBrake(brake * dt, index);  // Bullet caps the braking impulse of a step
-        v.setSteeringValue(front ? steer_ * kDeg2Rad : 0, index);
+        float steer = !front ? 0 : wheels_[i]->previewSteering ? wheels_[i]->previewSteerAngle : steer_;
+        v.setSteeringValue(steer * kDeg2Rad, index);
         v.getWheelInfo(index).m_frictionSlip = front ? frontGrip : rearGrip * (in.handbrake ? handbrakeGrip : 1);
     }
 }

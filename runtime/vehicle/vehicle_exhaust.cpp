@@ -1,0 +1,39 @@
+#include "platform/vehicle/vehicle_exhaust.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/render/particles.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace crumple {
+namespace {
+
+// Short, hot tongues of flame: blue-white at the pipe, orange as they fade.
+ParticleSettings FlameSettings() {
+    ParticleSettings s = ParticleSettings::Preset(ParticleKind::Fire);
+    s.rate = 70, s.lifetimeMin = 0.12f, s.lifetimeMax = 0.25f;
+    s.speedMin = 3, s.speedMax = 5, s.spreadAngle = 8, s.emitRadius = 0.03f;
+    s.sizeStart = 0.22f, s.sizeEnd = 0.08f, s.spinSpeed = 180;
+    s.colorStart = {0.75f, 0.85f, 1.0f, 0.95f}, s.colorEnd = {1.0f, 0.45f, 0.1f, 0};
+    s.glowStart = 1, s.glowEnd = 0.8f, s.gravity = {}, s.drag = 1;
+    s.maxParticles = 64;
+    return s;
+}
+
+}  // namespace
+
+void VehicleExhaust::Awake() {
+    flames_ = gameObject().AddComponent<ParticleEffect>(FlameSettings());
+    car_ = gameObject().GetComponentInParent<VehicleController>();
+}
+
+bool VehicleExhaust::flaming() const { return flames_ && flames_->isEmitting(); }
+
+void VehicleExhaust::Update() {
+    ParticleEffect* flames = flames_.get();
+    if (!flames) return;
+    bool want = previewFlames || (car_ && car_->nitroActive());
+    if (want && !flames->isEmitting()) flames->Play();
+    if (!want && flames->isEmitting()) flames->Stop();
+}
+
+}  // namespace crumple
