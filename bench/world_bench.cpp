@@ -1,9 +1,14 @@
-// Generating a free-ride map's ground headless, as it happens when the map wakes: a 1.4 km
-// square of terrain at 5 m cells with hills, banks, pads and a rim, meshed in 200 m chunks
-// with their colliders. Goal: a map's ground within a second of loading.
+// Generating a free-ride map's world headless, as it happens when the map wakes: a 1.4 km
+// square of terrain at 5 m cells with hills, banks, pads and a rim, meshed in 200 m chunks with
+// their colliders; then a street grid of 20 roads over it with 500 trees, lamps along every
+// street and fences. Goal: a map's generated world within a second of loading.
 #include <benchmark/benchmark.h>
 
+#include "game/world/fence.h"
+#include "game/world/road_network.h"
+#include "game/world/street_lamp.h"
 #include "game/world/terrain.h"
+#include "game/world/tree.h"
 #include "platform/engine.h"
 #include "runtime/core/engine_loop.h"
 
@@ -25,16 +30,50 @@ Terrain* MapGround() {
     return t;
 }
 
-void BM_TerrainWake(benchmark::State& state) {
+// Ten streets each way, 140 m apart, across the whole map, with a lamp every 30 m on one side.
+void StreetGrid() {
+    auto* roads = GameObject::Create("Roads")->AddComponent<RoadNetwork>();
+    auto* lamps = GameObject::Create("Lamps")->AddComponent<StreetLamp>();
+    auto* fences = GameObject::Create("Fences")->AddComponent<Fence>();
+    for (int i = 0; i < 10; ++i) {
+        float at = -630.0f + 140.0f * static_cast<float>(i);
+        RoadSpec street;
+        street.points = {{-680, at}, {680, at}};
+        street.width = 10;
+        roads->roads.push_back(street);
+        street.points = {{at, -680}, {at, 680}};
+        street.width = 8;
+        roads->roads.push_back(street);
+        lamps->lines.push_back({{-680, at - 7}, {680, at - 7}});
+        fences->lines.push_back({{at + 10, -600}, {at + 10, -500}, {at + 60, -500}});
+    }
+    auto* trees = GameObject::Create("Trees")->AddComponent<Tree>();
+    for (int i = 0; i < 500; ++i) {
+        trees->positions.push_back({static_cast<float>((i * 389) % 1300 - 650), static_cast<float>((i * 613) % 1300 - 650), 0, false});
+    }
+}
+
+template <typename Build>
+void Wake(benchmark::State& state, Build build) {
     for (auto _ : state) {
         Engine::Reset();
-        SceneManager::RegisterScene("Ground", 0, [](ScenePlan& plan) { plan.Step([] { MapGround(); }); });
-        SceneManager::LoadScene("Ground");
+        SceneManager::RegisterScene("World", 0, [build](ScenePlan& plan) { plan.Step(build); });
+        SceneManager::LoadScene("World");
         Engine::Tick(1.0 / 60.0);  // the first physics step builds the colliders' shapes
     }
     Engine::Reset();
 }
+
+void BM_TerrainWake(benchmark::State& state) { Wake(state, [] { MapGround(); }); }
 BENCHMARK(BM_TerrainWake)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StreetsAndDressingWake(benchmark::State& state) {
+    Wake(state, [] {
+        MapGround();
+        StreetGrid();
+    });
+}
+BENCHMARK(BM_StreetsAndDressingWake)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace crumple

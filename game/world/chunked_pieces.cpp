@@ -40,10 +40,17 @@ int ChunkedPieces::Build(GameObject& parent, const std::string& prefix, float fr
     return static_cast<int>(chunks_.size());
 }
 
-float GroundUnder(const Component& owner, float x, float z) {
-    Vector3 origin = owner.transform().position();
-    std::optional<float> h = Terrain::GroundHeightAt(origin.x + x, origin.z + z);
-    return h ? *h - origin.y : 0;
+GroundProbe::GroundProbe(const Component& owner) : origin_(owner.transform().position()) {
+    for (const Terrain* t : FindObjectsOfType<Terrain>()) terrains_.push_back(t);
+}
+
+float GroundProbe::operator()(float x, float z) const {
+    std::optional<float> best;
+    for (const Terrain* t : terrains_) {
+        std::optional<float> h = t->HeightAt(origin_.x + x, origin_.z + z);
+        if (h && (!best || *h > *best)) best = h;
+    }
+    return best ? *best - origin_.y : 0;
 }
 
 }  // namespace crumple

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/world/piece_builder.h"
 #include "platform/engine.h"
@@ -36,8 +37,18 @@ private:
     std::map<std::pair<int, int>, Chunk> chunks_;
 };
 
-// The height of the loaded terrain under a point of `owner`'s plane (metres from its
-// object), 0 off the terrain; what the dressing stands on.
-float GroundUnder(const Component& owner, float x, float z);
+class Terrain;
+
+// The height of the loaded terrain under points of a generator's plane (metres from its
+// object), 0 off the terrain: what roads and dressing stand on. It finds the terrains once.
+class GroundProbe {
+public:
+    explicit GroundProbe(const Component& owner);
+    float operator()(float x, float z) const;
+
+private:
+    Vector3 origin_;
+    std::vector<const Terrain*> terrains_;
+};
 
 }  // namespace crumple

@@ -35,10 +35,11 @@ void Fence::Describe(ComponentClass<Fence>& c) {
 }
 
 void Fence::Awake() {
+    const GroundProbe ground(*this);
     ChunkedPieces pieces(chunkSize);
     float tall = style == Style::Barrier ? kBarrierHeight : height;
     auto foot = [&](const RoadSample& s) {
-        return Vector3{s.at.x, s.height ? *s.height : GroundUnder(*this, s.at.x, s.at.y), s.at.y};
+        return Vector3{s.at.x, s.height ? *s.height : ground(s.at.x, s.at.y), s.at.y};
     };
     // A piece goes to its look and, when the fence is solid, to the chunk's collider too.
     auto add = [&](Vector3 at, const std::string& look, const auto& shape) {

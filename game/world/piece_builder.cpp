@@ -151,7 +151,7 @@ void PieceBuilder::Tube(Vector3 a, Vector3 b, float radius, int sides) {
                                             : Vector3::Cross(Vector3::right(), axis).normalized();
     Vector3 other = Vector3::Cross(axis, side);
     Grid(1, sides, [&](float u, float v) {
-        float angle = -u * 2 * std::numbers::pi_v<float>;
+        float angle = u * 2 * std::numbers::pi_v<float>;  // this way round the faces point out
         Vector3 round = (side * std::cos(angle) + other * std::sin(angle)) * radius;
         return Vector3::Lerp(a, b, v) + round;
     });

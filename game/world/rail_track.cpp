@@ -38,26 +38,27 @@ void RailTrack::Describe(ComponentClass<RailTrack>& c) {
 }
 
 void RailTrack::Awake() {
+    const GroundProbe ground(*this);
     ChunkedPieces pieces(chunkSize);
     float bed = bedWidth > 0 ? kBed : 0;
     for (const auto& line : lines) {
         RoadPath path(line, false, kStep);
-        // Ground height at a point `offset` across the track at sample s.
-        auto ground = [&](const RoadSample& s, float offset) {
+        // The ground at a point `offset` across the track at sample s.
+        auto onGround = [&](const RoadSample& s, float offset) {
             Vector2 p = s.at + s.across * offset;
-            float y = s.height ? *s.height : GroundUnder(*this, p.x, p.y);
+            float y = s.height ? *s.height : ground(p.x, p.y);
             return Vector3{p.x, y, p.y};
         };
         const auto& samples = path.samples();
         for (std::size_t k = 0; k + 1 < samples.size(); ++k) {
             const RoadSample &a = samples[k], &b = samples[k + 1];
-            Vector3 mid = ground(a, 0);
+            Vector3 mid = onGround(a, 0);
             if (bedWidth > 0) {
                 // The bed: a flat top at the centre line's height, sloping sides into the ground.
                 float half = bedWidth * 0.5f, foot = half + 0.5f;
                 Vector3 up{0, bed, 0}, sink{0, -0.2f, 0};
                 auto at = [&](const RoadSample& s, float o, Vector3 lift) {
-                    Vector3 g = ground(s, 0);
+                    Vector3 g = onGround(s, 0);
                     Vector2 p = s.at + s.across * o;
                     return Vector3{p.x, g.y, p.y} + lift;
                 };
@@ -66,20 +67,20 @@ void RailTrack::Awake() {
                     if (solid) pieces.Solid(mid).Quad(p0, p1, p2, p3);
                 };
                 face(at(a, -half, up), at(b, -half, up), at(b, half, up), at(a, half, up));
-                face(at(a, half, up), at(b, half, up), ground(b, foot) + sink, ground(a, foot) + sink);
-                face(ground(a, -foot) + sink, ground(b, -foot) + sink, at(b, -half, up), at(a, -half, up));
+                face(at(a, half, up), at(b, half, up), onGround(b, foot) + sink, onGround(a, foot) + sink);
+                face(onGround(a, -foot) + sink, onGround(b, -foot) + sink, at(b, -half, up), at(a, -half, up));
             }
             for (float side : {-1.0f, 1.0f}) {
                 float o = side * (gauge + kRail[0]) * 0.5f;
-                Vector3 from = ground(a, 0) + Vector3{a.across.x * o, bed + kSleeper[1], a.across.y * o};
-                Vector3 to = ground(b, 0) + Vector3{b.across.x * o, bed + kSleeper[1], b.across.y * o};
+                Vector3 from = onGround(a, 0) + Vector3{a.across.x * o, bed + kSleeper[1], a.across.y * o};
+                Vector3 to = onGround(b, 0) + Vector3{b.across.x * o, bed + kSleeper[1], b.across.y * o};
                 pieces.Look(mid, "metal").Beam(from, to, kRail[0], kRail[1]);
                 if (solid) pieces.Solid(mid).Beam(from, to, kRail[0], kRail[1]);
             }
         }
         for (float d = sleeperSpacing * 0.5f; d < path.length(); d += sleeperSpacing) {
             RoadSample s = path.At(d);
-            Vector3 centre = ground(s, 0) + Vector3{0, bed + kSleeper[1] * 0.5f - 0.02f, 0};
+            Vector3 centre = onGround(s, 0) + Vector3{0, bed + kSleeper[1] * 0.5f - 0.02f, 0};
             Vector2 along{-s.across.y, s.across.x};
             float yaw = std::atan2(along.x, along.y) * 57.29578f;
             pieces.Look(centre, "wood").Box(centre, {kSleeper[0], kSleeper[1], kSleeper[2]}, Quaternion::AngleAxis(yaw, Vector3::up()));

@@ -26,7 +26,7 @@ Vector3 Across3(const RoadSample& s) { return Vector3{s.across.x, 0, s.across.y}
 
 }  // namespace
 
-RoadMesher::RoadMesher(RoadNetwork& network) : network_(network) {
+RoadMesher::RoadMesher(RoadNetwork& network) : network_(network), ground_(network) {
     for (const RoadSpec& road : network_.roads) {
         paths_.emplace_back(road.points, road.closed, kStep);
         Bounds2 box{{1e30f, 1e30f}, {-1e30f, -1e30f}};
@@ -90,7 +90,7 @@ void RoadMesher::AssignLevels() {
     }
 }
 
-float RoadMesher::Ground(Vector2 at) const { return GroundUnder(network_, at.x, at.y); }
+float RoadMesher::Ground(Vector2 at) const { return ground_(at.x, at.y); }
 
 Vector3 RoadMesher::Point(std::size_t r, const RoadSample& s, float offset, float heightOffset, float rise) const {
     Vector2 plan = s.at + s.across * offset;

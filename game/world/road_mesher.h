@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/world/chunked_pieces.h"
 #include "game/world/mesh_parts.h"
 #include "game/world/road_network.h"
 #include "game/world/road_path.h"
@@ -52,6 +53,7 @@ private:
     void Quad(const std::string& look, bool solid, const Vector3 (&corners)[4], const Vector2 (&uv)[4], Vector3 outward);
 
     RoadNetwork& network_;
+    GroundProbe ground_;
     std::vector<RoadPath> paths_;
     std::vector<Bounds2> boxes_;
     std::vector<int> levels_;

@@ -44,6 +44,7 @@ void StreetLamp::Describe(ComponentClass<StreetLamp>& c) {
 }
 
 void StreetLamp::Awake() {
+    const GroundProbe ground(*this);
     std::vector<Spot> all = points;
     for (const auto& line : lines) {
         RoadPath path(line, false, 1);
@@ -55,7 +56,7 @@ void StreetLamp::Awake() {
     }
     ChunkedPieces pieces(chunkSize);
     for (const Spot& spot : all) {
-        Vector3 foot{spot.x, GroundUnder(*this, spot.x, spot.z), spot.z};
+        Vector3 foot{spot.x, ground(spot.x, spot.z), spot.z};
         float yaw = spot.armYaw * std::numbers::pi_v<float> / 180;
         Vector3 reach{std::sin(yaw), 0, std::cos(yaw)};
         Vector3 top = foot + Vector3{0, height, 0};

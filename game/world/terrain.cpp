@@ -1,5 +1,6 @@
 #include "game/world/terrain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -124,13 +125,20 @@ void Terrain::Describe(ComponentClass<Terrain>& c) {
     c.Field("friction", &Terrain::friction);
 }
 
+const std::vector<float>& Terrain::Heights() const {
+    if (!heights_.empty()) return heights_;
+    const int nx = shape.CellsX(), nz = shape.CellsZ();
+    heights_.resize(static_cast<std::size_t>((nx + 1) * (nz + 1)));
+    for (int j = 0; j <= nz; ++j)
+        for (int i = 0; i <= nx; ++i) heights_[static_cast<std::size_t>(j * (nx + 1) + i)] = shape.Height(shape.GridX(i), shape.GridZ(j));
+    return heights_;
+}
+
 void Terrain::Awake() {
     const int nx = shape.CellsX(), nz = shape.CellsZ();
     // Heights and normals of the whole grid first, so chunks meet without a seam in either.
-    std::vector<float> heights(static_cast<std::size_t>((nx + 1) * (nz + 1)));
+    const std::vector<float>& heights = Heights();
     auto index = [nx](int i, int j) { return static_cast<std::size_t>(j * (nx + 1) + i); };
-    for (int j = 0; j <= nz; ++j)
-        for (int i = 0; i <= nx; ++i) heights[index(i, j)] = shape.Height(shape.GridX(i), shape.GridZ(j));
     std::vector<Vector3> normals(heights.size());
     for (int j = 0; j <= nz; ++j) {
         for (int i = 0; i <= nx; ++i) {
@@ -206,7 +214,14 @@ std::optional<float> Terrain::HeightAt(float x, float z) const {
     Vector3 at = transform().position();
     float lx = x - at.x, lz = z - at.z;
     if (!shape.Contains(lx, lz)) return std::nullopt;
-    return at.y + shape.SurfaceHeight(lx, lz);
+    // As TerrainShape::SurfaceHeight, from the stored grid.
+    const int nx = shape.CellsX(), nz = shape.CellsZ();
+    float gx = std::clamp((lx + shape.size.x * 0.5f) / shape.CellX(), 0.0f, static_cast<float>(nx));
+    float gz = std::clamp((lz + shape.size.y * 0.5f) / shape.CellZ(), 0.0f, static_cast<float>(nz));
+    int i = std::min(static_cast<int>(gx), nx - 1), j = std::min(static_cast<int>(gz), nz - 1);
+    const std::vector<float>& h = Heights();
+    auto H = [&](int di, int dj) { return h[static_cast<std::size_t>((j + dj) * (nx + 1) + i + di)]; };
+    return at.y + TerrainShape::InCell(H(0, 0), H(1, 0), H(0, 1), H(1, 1), gx - static_cast<float>(i), gz - static_cast<float>(j));
 }
 
 std::optional<float> Terrain::GroundHeightAt(float x, float z) {

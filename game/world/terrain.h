@@ -36,9 +36,13 @@ public:
     int chunkCount() const { return chunks_; }
 
 private:
+    // The grid's heights, worked out once from the shape on first use (the terrain's own
+    // waking, or a road asking before it), row by row along x.
+    const std::vector<float>& Heights() const;
     void BuildChunk(int i0, int j0, int i1, int j1, const std::vector<float>& heights, const std::vector<Vector3>& normals);
 
     int chunks_ = 0;
+    mutable std::vector<float> heights_;
 };
 
 }  // namespace crumple

@@ -111,10 +111,11 @@ void Tree::Describe(ComponentClass<Tree>& c) {
 }
 
 void Tree::Awake() {
+    const GroundProbe ground(*this);
     ChunkedPieces pieces(chunkSize);
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const LinePoint& p = positions[i];
-        Vector3 foot{p.x, p.hasY ? p.y : GroundUnder(*this, p.x, p.z), p.z};
+        Vector3 foot{p.x, p.hasY ? p.y : ground(p.x, p.z), p.z};
         Dice dice{seed * 2654435761u + static_cast<std::uint32_t>(i) * 40503u + 1u};
         dice.Next();
         float h = dice.Between(height.x, height.y);
