@@ -22,7 +22,7 @@ public:
     std::string postMaterial = "wood";
     std::string panelMaterial = "wood";
     bool solid = true;
-    float chunkSize = 200;
+    float chunkSize = 400;
 
     void Awake() override;
 

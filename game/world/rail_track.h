@@ -18,7 +18,7 @@ public:
     float sleeperSpacing = 0.65f;
     float bedWidth = 3.4f;  // the gravel bed; 0: none
     bool solid = true;
-    float chunkSize = 200;
+    float chunkSize = 400;
 
     void Awake() override;
 

@@ -12,7 +12,9 @@
 namespace crumple {
 namespace {
 
-constexpr float kStep = 3;            // metres between cross-sections along a road
+constexpr float kStep = 3;            // metres between the samples of a road's centre line
+constexpr float kMaxSection = 40;     // at most this far between two cross-sections
+constexpr float kFlatEnough = 0.015f; // metres the surface may stand off the ground between them
 constexpr float kKerbWidth = 0.3f;
 constexpr float kPaintRise = 0.02f;   // paint over its road's surface
 constexpr float kLineWidth = 0.15f;
@@ -41,6 +43,49 @@ RoadMesher::RoadMesher(RoadNetwork& network) : network_(network), ground_(networ
         crossingsAt_.push_back(std::move(crossings));
     }
     AssignLevels();
+    for (std::size_t r = 0; r < paths_.size(); ++r) sections_.push_back(Sections(r));
+}
+
+std::vector<RoadSample> RoadMesher::Sections(std::size_t r) const {
+    const auto& samples = paths_[r].samples();
+    float half = network_.roads[r].width * 0.5f + network_.roads[r].pavementWidth + kKerbWidth;
+    auto height = [&](const RoadSample& s, float offset) { return s.height ? *s.height : Ground(s.at + s.across * offset); };
+    // Whether the straight piece from samples[i] to samples[j] stays on the ground (at the
+    // centre and both outer edges) over every sample between them.
+    // Near a junction or a crossing every sample stays: kerbs and paint stop there.
+    float edge = network_.roads[r].width * 0.5f + 0.1f;
+    std::vector<bool> busy(samples.size());
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        const RoadSample& s = samples[k];
+        busy[k] = NearCrossing(r, s.distance) || InOtherRoad(r, s.at, 2) || InOtherRoad(r, s.at + s.across * edge, 2) ||
+                  InOtherRoad(r, s.at - s.across * edge, 2);
+    }
+    auto straight = [&](std::size_t i, std::size_t j) {
+        const RoadSample &a = samples[i], &b = samples[j];
+        if (b.distance - a.distance > kMaxSection || busy[i]) return false;
+        for (std::size_t k = i + 1; k < j; ++k) {
+            const RoadSample& s = samples[k];
+            if (busy[k]) return false;
+            if ((s.across - a.across).magnitude() > 1e-4f) return false;  // a corner is always kept
+            float t = (s.distance - a.distance) / (b.distance - a.distance);
+            for (float o : {-half, 0.0f, half}) {
+                float line = height(a, o) + (height(b, o) - height(a, o)) * t;
+                if (std::fabs(line - height(s, o)) > kFlatEnough) return false;
+            }
+        }
+        return true;
+    };
+    std::vector<RoadSample> kept;
+    if (samples.empty()) return kept;
+    std::size_t from = 0;
+    kept.push_back(samples[0]);
+    while (from + 1 < samples.size()) {
+        std::size_t to = from + 1;
+        while (to + 1 < samples.size() && straight(from, to + 1)) ++to;
+        kept.push_back(samples[to]);
+        from = to;
+    }
+    return kept;
 }
 
 int RoadMesher::Build() {
@@ -124,7 +169,7 @@ void RoadMesher::Quad(const std::string& look, bool solid, const Vector3 (&corne
 
 void RoadMesher::Carriageway(std::size_t r) {
     const RoadSpec& road = network_.roads[r];
-    const auto& samples = paths_[r].samples();
+    const auto& samples = sections_[r];
     // Strips across, one a lane (two at least), so the surface follows the ground across too.
     int strips = std::clamp(road.lanes, 2, 4);
     float half = road.width * 0.5f;
@@ -143,7 +188,7 @@ void RoadMesher::Carriageway(std::size_t r) {
 void RoadMesher::Sides(std::size_t r) {
     const RoadSpec& road = network_.roads[r];
     if (road.kerbHeight <= 0 && road.pavementWidth <= 0) return;
-    const auto& samples = paths_[r].samples();
+    const auto& samples = sections_[r];
     float edge = road.width * 0.5f;
     float kerb = road.kerbHeight > 0 ? kKerbWidth : 0;
     float outer = edge + kerb + road.pavementWidth;
@@ -226,7 +271,7 @@ void RoadMesher::Paint(std::size_t r, float offset, float width, float from, flo
         float d1 = dash > 0 ? std::min(d0 + dash, to) : to;
         // Cut at the road's own cross-sections, so the paint lies on the surface under it.
         std::vector<float> cuts{d0};
-        for (const RoadSample& s : path.samples()) {
+        for (const RoadSample& s : sections_[r]) {
             if (s.distance > d0 + 1e-3f && s.distance < d1 - 1e-3f) cuts.push_back(s.distance);
         }
         cuts.push_back(d1);

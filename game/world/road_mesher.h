@@ -34,6 +34,9 @@ private:
     };
 
     void AssignLevels();
+    // The cross-sections the road's surface is built from: the path's samples, leaving out
+    // those where the ground runs straight enough from the last one kept to the next.
+    std::vector<RoadSample> Sections(std::size_t r) const;
     void Carriageway(std::size_t r);
     void Sides(std::size_t r);
     void Markings(std::size_t r);
@@ -55,6 +58,7 @@ private:
     RoadNetwork& network_;
     GroundProbe ground_;
     std::vector<RoadPath> paths_;
+    std::vector<std::vector<RoadSample>> sections_;  // per road
     std::vector<Bounds2> boxes_;
     std::vector<int> levels_;
     std::vector<std::vector<float>> crossingsAt_;  // per road, distances along it

@@ -38,7 +38,7 @@ public:
     static void Describe(ComponentClass<RoadNetwork>& c);
 
     std::vector<RoadSpec> roads;
-    float chunkSize = 200;
+    float chunkSize = 400;
     float lift = 0.06f;   // the road surface over the ground, metres
     float friction = 0.9f;
 

@@ -28,7 +28,7 @@ public:
     float armLength = 1.6f;
     bool lights = false;
     bool solid = true;
-    float chunkSize = 200;
+    float chunkSize = 400;
 
     void Awake() override;
 

@@ -22,7 +22,7 @@ public:
     std::string material = "grass";
     std::string slopeMaterial = "dirt";  // empty: one material everywhere
     float slopeAngle = 30;               // degrees from level
-    float chunkSize = 200;               // metres along each side of a chunk
+    float chunkSize = 400;               // metres along each side of a chunk
     float friction = 0.8f;
 
     void Awake() override;

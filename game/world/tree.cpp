@@ -50,7 +50,7 @@ void Trunk(world::PieceBuilder& b, Vector3 foot, float height, float radius) {
 void Blob(world::PieceBuilder& b, Vector3 centre, float radius, float squash, Dice& dice) {
     float phase = dice.Between(0, kTwoPi), lumps = std::floor(dice.Between(3, 6));
     Revolve(
-        b, centre, 6, 9,
+        b, centre, 5, 8,
         [&](float v, float angle) {
             float around = std::sin(v * std::numbers::pi_v<float>);
             return radius * around * (1 + 0.12f * std::sin(angle * lumps + phase + v * 4));

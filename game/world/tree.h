@@ -21,7 +21,7 @@ public:
     Vector2 height{6, 11};  // metres, smallest and largest
     std::uint32_t seed = 1;
     bool solid = true;  // the trunks stop cars
-    float chunkSize = 200;
+    float chunkSize = 400;
 
     void Awake() override;
 
