@@ -182,18 +182,56 @@ void Terrain::BuildChunk(int i0, int j0, int i1, int j1, const std::vector<float
         to.insert(to.end(), {a, b, c});
         full->triangles.insert(full->triangles.end(), {a, b, c});
     };
-    for (int j = 0; j < j1 - j0; ++j) {
-        for (int i = 0; i < i1 - i0; ++i) {
-            int v00 = j * columns + i, v10 = v00 + 1, v01 = v00 + columns, v11 = v01 + 1;
+    // Level ground (pads, flats, the plain) is merged into as few rectangles as it takes; the
+    // rest keeps one cell a quad. A cell merges when its corners are level with level ground
+    // all round them (normals straight up), so shading stays smooth at the merged edges.
+    const int cellsX = i1 - i0, cellsZ = j1 - j0;
+    auto vertex = [&](int i, int j) { return j * columns + i; };
+    auto flat = [&](int i, int j) {
+        float h = full->vertices[static_cast<std::size_t>(vertex(i, j))].y;
+        for (int c : {vertex(i, j), vertex(i + 1, j), vertex(i, j + 1), vertex(i + 1, j + 1)}) {
+            auto at = static_cast<std::size_t>(c);
+            if (std::fabs(full->vertices[at].y - h) > 1e-4f || full->normals[at].y < 0.99999f) return false;
+        }
+        return true;
+    };
+    std::vector<char> done(static_cast<std::size_t>(cellsX * cellsZ), 0);
+    auto cell = [&](int i, int j) -> char& { return done[static_cast<std::size_t>(j * cellsX + i)]; };
+    auto same = [&](int i, int j, float h) {
+        return !cell(i, j) && flat(i, j) && std::fabs(full->vertices[static_cast<std::size_t>(vertex(i, j))].y - h) <= 1e-4f;
+    };
+    for (int j = 0; j < cellsZ; ++j) {
+        for (int i = 0; i < cellsX; ++i) {
+            if (cell(i, j)) continue;
+            if (!flat(i, j)) {
+                int v00 = vertex(i, j), v10 = v00 + 1, v01 = v00 + columns, v11 = v01 + 1;
+                add(v00, v01, v10);
+                add(v10, v01, v11);
+                cell(i, j) = 1;
+                continue;
+            }
+            float h = full->vertices[static_cast<std::size_t>(vertex(i, j))].y;
+            int w = 1, d = 1;
+            while (i + w < cellsX && same(i + w, j, h)) ++w;
+            auto rowFits = [&](int row) {
+                for (int k = i; k < i + w; ++k)
+                    if (!same(k, row, h)) return false;
+                return true;
+            };
+            while (j + d < cellsZ && rowFits(j + d)) ++d;
+            for (int dj = 0; dj < d; ++dj)
+                for (int di = 0; di < w; ++di) cell(i + di, j + dj) = 1;
+            int v00 = vertex(i, j), v10 = vertex(i + w, j), v01 = vertex(i, j + d), v11 = vertex(i + w, j + d);
             add(v00, v01, v10);
             add(v10, v01, v11);
         }
     }
-    full->RecalculateBounds();
+    // Merged cells leave grid points unused; the meshes keep only those their triangles use.
+    std::shared_ptr<Mesh> solid = MeshPart(*full, full->triangles);
 
     GameObject* chunk = GameObject::Create("Chunk " + std::to_string(i0) + "," + std::to_string(j0), &transform());
     auto* collider = chunk->AddComponent<MeshCollider>();
-    collider->setSharedMesh(full);
+    collider->setSharedMesh(solid);
     collider->friction = friction;
     auto show = [](GameObject& on, std::shared_ptr<Mesh> mesh, const std::string& look) {
         on.AddComponent<MeshFilter>()->sharedMesh = std::move(mesh);
@@ -202,7 +240,7 @@ void Terrain::BuildChunk(int i0, int j0, int i1, int j1, const std::vector<float
         renderer->castShadows = false;  // the hills' light and shade come from their normals
     };
     if (slope.empty()) {
-        show(*chunk, full, material);
+        show(*chunk, solid, material);
     } else {
         if (!level.empty()) show(*chunk, MeshPart(*full, level), material);
         show(*GameObject::Create("Slope", &chunk->transform()), MeshPart(*full, slope), slopeMaterial);

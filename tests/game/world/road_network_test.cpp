@@ -81,6 +81,23 @@ TEST_F(RoadTest, RoadsLieOnTheGroundAndAreSolidWhereTheyShow) {
     }
 }
 
+TEST_F(RoadTest, ARoadFollowsTheGroundWhateverWakesFirst) {
+    LoadSceneNow("Order", [] {
+        auto* roads = GameObject::Create("Roads")->AddComponent<RoadNetwork>();
+        RoadSpec lane;
+        lane.points = {{-50, 0}, {50, 0}};
+        lane.kerbHeight = 0;
+        lane.pavementWidth = 0;
+        roads->roads.push_back(lane);
+        auto* ground = GameObject::Create("Ground")->AddComponent<Terrain>();
+        ground->shape.size = {200, 200};
+        ground->shape.hills = {{0, 0, 60, 8}};
+    });
+    Frames(2);
+    auto* roads = GameObject::FindByPath("Roads")->GetComponent<RoadNetwork>();
+    EXPECT_NEAR(SolidAt(0, 1), *Terrain::GroundHeightAt(0, 1) + roads->lift, 0.03f);
+}
+
 TEST_F(RoadTest, BadRoadsAreRefusedNamingTheRoadAndTheKey) {
     std::vector<DataIssue> issues;
     LoadSceneNow("Fields", [&] { issues = SceneFiles::BuildNow("layouts/bad_roads"); });

@@ -112,6 +112,30 @@ TEST_F(TerrainTest, ItMeshesInChunksEachWithAColliderWhereItsMeshIs) {
     EXPECT_FALSE(Terrain::GroundHeightAt(151, 0)) << "beyond the edge there is no ground";
 }
 
+TEST_F(TerrainTest, LevelGroundIsMergedIntoFewTrianglesAndTheRestKeepsItsGrid) {
+    Terrain* terrain = nullptr;
+    LoadSceneNow("Plain", [&] {
+        terrain = GameObject::Create("Ground")->AddComponent<Terrain>();
+        terrain->shape.size = {200, 100};
+        terrain->shape.cellSize = 4;
+        terrain->chunkSize = 100;
+        terrain->shape.hills = {{50, 0, 20, 5}};
+    });
+    ASSERT_EQ(terrain->chunkCount(), 2);
+    auto triangles = [&](const char* chunk) {
+        return terrain->transform().Find(chunk)->gameObject().GetComponent<MeshCollider>()->sharedMesh()->triangles.size() / 3;
+    };
+    EXPECT_LE(triangles("Chunk 0,0"), 4u) << "the western half is a plain";
+    EXPECT_GT(triangles("Chunk 25,0"), 200u) << "the hill keeps its cells";
+    Frames(2);
+    // Merged or not, the collider is where the surface is.
+    for (float x : {-80.0f, -30.0f, 40.0f, 55.0f, 75.0f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({x, 30, 7}, {0, -1, 0}, hit, 60)) << x;
+        EXPECT_NEAR(hit.point.y, *terrain->HeightAt(x, 7), 0.01f) << x;
+    }
+}
+
 TEST_F(TerrainTest, ACarDroppedOnTheHillComesToRestOnIt) {
     GameObject* car = nullptr;
     Terrain* terrain = nullptr;
