@@ -162,7 +162,7 @@ void AddCameraAndDriver(const BodyShape& shape, GameObject& car, const CarBody& 
 
 GameObject* BuildCarModel(const CarEntry& entry, CarModelOptions options) {
     GameObject* car = GameObject::Create(options.netplay ? entry.name + " Netplay" : entry.name);
-    car->tag = "Player";
+    car->tag = options.tag;
     // Built inactive: the components wake once the whole tree and their settings are in place.
     car->SetActive(false);
     BodyShape shape(entry);
@@ -182,6 +182,7 @@ GameObject* BuildCarModel(const CarEntry& entry, CarModelOptions options) {
     AddCameraAndDriver(shape, *car, *body);
     // Damage: hit points, dents, detachable parts, windows, wreck effects (game/vehicle).
     AddCarDamage(*car, *body, {shape.length, shape.height});
+    if (options.dress) options.dress(*car, shape, *body);
     car->SetActive(true);
     return car;
 }

@@ -5,6 +5,7 @@
 #include "game/content/car_catalog.h"
 #include "game/content/car_model_builder.h"
 #include "game/content/rim_models.h"
+#include "game/content/special_car_templates.h"
 #include "game/progression/game_constants.h"
 #include "game/vehicle/car_rims.h"
 #include "platform/assets.h"
@@ -19,7 +20,9 @@ GameObject* BuildCar(const std::string& name, bool netplay) {
         Log::Error("cars: no entry for \"" + name + "\"");
         return nullptr;
     }
-    return BuildCarModel(*entry, {.netplay = netplay});
+    CarModelOptions options;
+    options.netplay = netplay;
+    return BuildCarModel(*entry, options);
 }
 
 }  // namespace
@@ -33,6 +36,7 @@ void RegisterCarTemplates() {
     for (int id = 1; id <= GameConstants::TotalRimsCount; ++id) {
         Assets::RegisterTemplate(CarRims::TemplatePath(id), [id] { return BuildRimTemplate(id); });
     }
+    SpecialCarTemplates::Register();
 }
 
 }  // namespace crumple

@@ -3,6 +3,7 @@
 #include "game/modes/mission_canvas.h"
 #include "game/modes/score_canvas.h"
 #include "game/modes/score_counter.h"
+#include "game/modes/start_freemode_panel.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_health.h"
 #include "platform/vehicle.h"
@@ -16,7 +17,9 @@ void FreeRideSetup::Start() {
         if (container->AddScoreCounter && !car.GetComponent<ScoreCounter>()) car.AddComponent<ScoreCounter>();
         container->SetTPSCam();
     }
-    if (VehicleController* car = VehicleRegistry::ActivePlayerVehicle()) car->StartEngine();
+    // With a start panel on the map the engine waits for the player to set off.
+    VehicleController* car = VehicleRegistry::ActivePlayerVehicle();
+    if (car && !StartFreemodePanel::Instance) car->StartEngine();
     MissionCanvas::UpdateTimerText(0);
 }
 

@@ -33,6 +33,9 @@
 #include "game/modes/move_rigidbody.h"
 #include "game/modes/no_gravity_trigger.h"
 #include "game/modes/pause_panel.h"
+#include "game/modes/police_bots_container.h"
+#include "game/modes/police_car.h"
+#include "game/modes/police_siren.h"
 #include "game/modes/pre_collision_trigger.h"
 #include "game/modes/previous_score.h"
 #include "game/modes/rotate_game_obj.h"
@@ -41,9 +44,13 @@
 #include "game/modes/score_canvas.h"
 #include "game/modes/self_destruction_by_timer.h"
 #include "game/modes/sky_rotate.h"
+#include "game/modes/start_freemode_panel.h"
 #include "game/modes/test_combine_pattern_texture.h"
 #include "game/modes/test_track_hud.h"
 #include "game/modes/top_bar.h"
+#include "game/modes/traffic_light.h"
+#include "game/modes/traffic_start.h"
+#include "game/modes/traffic_system.h"
 #include "game/modes/trigger_disabler.h"
 #include "game/modes/trigger_parent.h"
 #include "game/modes/trigger_respawner.h"
@@ -177,6 +184,15 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<MarkerCanvas>("MarkerCanvas");
     Components::Register<MapCamera>("MapCamera");
     Components::Register<MapObjectCanvas>("MapObjectCanvas");
+    // Police and traffic.
+    Components::Register<WaypointsContainer>("WaypointsContainer");
+    Components::Register<PoliceBotsContainer>("PoliceBotsContainer");
+    Components::Register<PoliceCar>("PoliceCar");
+    Components::Register<PoliceSiren>("PoliceSiren");
+    Components::Register<TrafficSystem>("TrafficSystem");
+    Components::Register<TrafficStart>("TrafficStart");
+    Components::Register<TrafficLight>("TrafficLight");
+    Components::Register<StartFreemodePanel>("StartFreemodePanel");
     // The player's car and its widgets.
     Components::Register<CarContainer>("CarContainer");
     Components::Register<PlayerCarKeys>("PlayerCarKeys");

@@ -67,6 +67,16 @@ ms::Buffer Crash() {
     return b;
 }
 
+// A police siren's wail: the pitch sweeps up and down twice; the clip loops seamlessly.
+ms::Buffer Siren() {
+    ms::Buffer b(kFxRate, 2.0);
+    for (int i = 0; i < 2; ++i) {
+        ms::Add(b, {ms::Wave::Square, 650, 1350, i * 1.0, 0.5, 0.35f, 0.02, 0.02});
+        ms::Add(b, {ms::Wave::Square, 1350, 650, i * 1.0 + 0.5, 0.5, 0.35f, 0.02, 0.02});
+    }
+    return b;
+}
+
 ms::Buffer Explosion() {
     ms::Buffer b(kFxRate, 1.4);
     ms::Add(b, {ms::Wave::Noise, 0, 0, 0, 1.4, 0.9f, 0.002, 1.2});
@@ -114,6 +124,7 @@ int main(int argc, char** argv) {
         {"photo", Shutter, 16},
         {"crash", Crash, 16},
         {"explosion", Explosion, 16},
+        {"siren", Siren, 16},
         {"menu_theme", [] { return Track({57, 53, 60, 55}, 96, ms::Wave::Triangle, 12); }, 8},
         {"track1", [] { return Track({52, 60, 57, 59}, 128, ms::Wave::Square, 12); }, 8},
         {"track2", [] { return Track({50, 57, 55, 57}, 120, ms::Wave::Saw, 12); }, 8},
