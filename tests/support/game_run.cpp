@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/services.h"
 #include "platform/ui.h"
+#include "tests/support/scene_paths.h"
 
 namespace crumple::test {
 
@@ -50,7 +51,10 @@ bool GameRun::RunOntoMap(const std::string& map) {
     if (!RunUntilScene("Garage")) return false;
     Frames(40);  // the loading panel slides away; until then the loader takes no new scene
     SceneLoader::Instance->LoadLevelByName(map);
-    return RunUntilScene(map);
+    if (!RunUntilScene(map)) return false;
+    Frames(2);
+    SetOff();
+    return true;
 }
 
 std::string GameRun::ActiveScene() const { return SceneManager::GetActiveScene().name(); }

@@ -31,4 +31,9 @@ inline bool Press(std::string_view path) {
     return button && button->Press();
 }
 
+// A free-ride map waits on its start panel; its button sets the player off (the engine starts,
+// the play screen shows). False when no panel is up.
+inline constexpr std::string_view kFreeRideStartButton = "StartCanvas/StartFreemodePanel/StartButton";
+inline bool SetOff() { return Active(kFreeRideStartButton) && Press(kFreeRideStartButton); }
+
 }  // namespace crumple::test

@@ -80,7 +80,9 @@ protected:
         run->Frames(40);  // the loading panel slides away before the loader takes a new scene
         SceneLoader::Instance->LoadLevelByName(map);
         EXPECT_TRUE(run->RunUntilScene(map));
-        run->Frames(5);
+        run->Frames(2);
+        EXPECT_TRUE(test::SetOff());
+        run->Frames(3);
         return run;
     }
     // A combo of one crash and plain driving, paid as it closes.

@@ -36,6 +36,8 @@ protected:
     // The free ride's map, its car from the car container.
     void OpenFreeRide() {
         Open("City");
+        ASSERT_TRUE(SetOff());
+        Frames(1);
         ASSERT_TRUE(CarContainer::Instance && CarContainer::Instance->currCar);
         car = CarContainer::Instance->currCar.get();
         health = car->GetComponent<CarHealth>();

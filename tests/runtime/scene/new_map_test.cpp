@@ -56,6 +56,9 @@ TEST_F(NewMapTest, LoadsWithThePlayersCarAndThePlayScreen) {
     ASSERT_TRUE(CarContainer::Instance);
     EXPECT_TRUE(CarContainer::Instance->currCar) << "the car container put the player's car in";
     EXPECT_TRUE(TopBar::Instance);
+    EXPECT_TRUE(Active(kFreeRideStartButton)) << "the start panel waits";
+    EXPECT_FALSE(Active("PlayCanvas/TopBar"));
+    ASSERT_TRUE(SetOff());
     EXPECT_TRUE(Active("PlayCanvas/TopBar"));
     EXPECT_TRUE(Active("PlayCanvas/CarPanel"));
     EXPECT_TRUE(GameObject::FindByPath("Ramp")) << "the map's own objects";
