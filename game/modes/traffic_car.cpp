@@ -22,15 +22,17 @@ float SpeedToStopIn(float metres, float brake) { return std::sqrt(2 * brake * st
 
 }  // namespace
 
-void TrafficCar::Awake() { controller_ = GetComponent<VehicleController>(); }
+void TrafficCar::Awake() {
+    controller_ = GetComponent<VehicleController>();
+    health_ = GetComponent<CarHealth>();
+}
 
 void TrafficCar::Start() {
     if (VehicleController* c = controller_.get()) c->StartEngine();
 }
 
 bool TrafficCar::isWrecked() const {
-    auto* health = GetComponent<CarHealth>();
-    return !controller_ || (health && health->IsCarWrecked());
+    return !controller_ || (health_ && health_->IsCarWrecked());
 }
 
 Vector3 TrafficCar::NextTarget() {

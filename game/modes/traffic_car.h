@@ -11,6 +11,7 @@
 
 namespace crumple {
 
+class CarHealth;
 class TrafficLight;
 
 class TrafficCar : public Component {
@@ -43,6 +44,7 @@ private:
     Vector3 NextTarget();
 
     Ref<VehicleController> controller_;
+    Ref<CarHealth> health_;
     float targetSpeed_ = 0;
 };
 

@@ -51,13 +51,22 @@ std::vector<TrafficCar*> TrafficSystem::Cars() const {
 // Where every car near the traffic stands: its own cars (wrecks too) and every other vehicle.
 std::vector<Vector3> TrafficSystem::Positions() const {
     std::vector<Vector3> out;
+    out.reserve(places_.size() + others_.size());
     for (const Place& p : places_) {
         if (p.car) out.push_back(p.car->transform().position());
     }
-    for (VehicleController* v : VehicleRegistry::Vehicles()) {
-        if (!v->GetComponent<TrafficCar>()) out.push_back(v->transform().position());
+    for (const Ref<GameObject>& other : others_) {
+        if (other) out.push_back(other->transform().position());
     }
     return out;
+}
+
+void TrafficSystem::RefreshOthers() {
+    others_.clear();
+    for (VehicleController* v : VehicleRegistry::Vehicles()) {
+        if (!v->GetComponent<TrafficCar>()) others_.emplace_back(&v->gameObject());
+    }
+    othersAt_ = Time::time();
 }
 
 void TrafficSystem::FixedUpdate() {
@@ -70,8 +79,9 @@ void TrafficSystem::FixedUpdate() {
 
 void TrafficSystem::Update() {
     if (!initialised()) return;
-    RemoveGone();
     double now = Time::time();
+    if (othersAt_ < 0 || now - othersAt_ >= kOthersRefresh) RefreshOthers();
+    RemoveGone();
     std::erase_if(freeAt_, [now](double t) { return t <= now; });
     if (static_cast<int>(places_.size() + freeAt_.size()) < carCount) TrySpawn();
 }

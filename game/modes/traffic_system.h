@@ -21,6 +21,7 @@ public:
     static void Describe(ComponentClass<TrafficSystem>& c);
     static constexpr float kSpawnClearance = 15;  // metres from any other car
     static constexpr int kSpawnTries = 8;         // places tried per frame
+    static constexpr float kOthersRefresh = 0.5f;  // seconds between looks for other vehicles
 
     std::vector<Ref<WaypointsContainer>> routes;
     std::vector<std::string> carTemplates = {"Traffic/L06",  "Traffic/Golf",   "Traffic/U452",  "Traffic/Tocus",
@@ -52,11 +53,16 @@ private:
     bool Acceptable(Vector3 at) const;
     bool InView(Vector3 at) const;
     std::vector<Vector3> Positions() const;
+    void RefreshOthers();
 
     Ref<GameObject> player_;
     std::vector<Place> places_;
     std::vector<double> freeAt_;  // game times at which waiting places come free
     std::vector<TrafficLight*> lights_;
+    // The vehicles that are not traffic (the player's car, police), looked for now and then:
+    // they come and go far more rarely than they move.
+    std::vector<Ref<GameObject>> others_;
+    double othersAt_ = -1;
     std::vector<float> routeLengths_;
     float totalLength_ = 0;
     int spawned_ = 0;

@@ -4,6 +4,7 @@
 #include "game/modes/police_car.h"
 #include "game/modes/police_siren.h"
 #include "game/vehicle/car_health.h"
+#include "game/vehicle/disassemble_part.h"
 #include "platform/engine/scene_files.h"
 #include "tests/game/modes/police_traffic_fixture.h"
 
@@ -50,6 +51,9 @@ TEST_F(PoliceTest, TwoCarsPatrolTheirRoutesAtTheLimitedSpeed) {
     }
     EXPECT_TRUE(north->IsPatrolling());
     EXPECT_TRUE(north->aiDriver->limitSpeed);
+    for (DisassemblePart* part : north->gameObject().GetComponentsInChildren<DisassemblePart>()) {
+        EXPECT_EQ(part->currState, DisassemblePart::State::assembled) << part->gameObject().name << " hangs loose";
+    }
     EXPECT_GT(fastest, 35);
     EXPECT_LT(fastest, 68);
     EXPECT_FALSE(north->policeSiren->sounding);
