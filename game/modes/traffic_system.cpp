@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kSpawnLift = 0.6f;      // metres above the route, for the wheels to settle
 constexpr float kViewMargin = 15;       // degrees beyond the camera's half view
+constexpr float kUprightY = 0.3f;       // the car's up axis at least this high counts as upright
 
 float RouteLength(const WaypointsContainer& route) {
     auto points = route.waypoints();
@@ -99,7 +100,10 @@ void TrafficSystem::RemoveGone() {
             freeAt_.push_back(now + respawnDelay);
             return true;
         }
-        if (Vector3::Distance(car->transform().position(), centre) <= despawnDistance) return false;
+        bool upright = car->transform().up().y >= kUprightY;
+        p.overturnedAt = upright ? -1 : (p.overturnedAt < 0 ? now : p.overturnedAt);
+        bool stranded = p.overturnedAt >= 0 && now - p.overturnedAt >= kOverturnedTime;
+        if (!stranded && Vector3::Distance(car->transform().position(), centre) <= despawnDistance) return false;
         Destroy(&car->gameObject());
         return true;
     });

@@ -4,7 +4,8 @@
 // maxSpawnDistance from the player's car and clear of other cars; one that falls farther than
 // despawnDistance away is taken off and comes back elsewhere. A wrecked car lies for
 // wreckRemoveDelay, then goes, and its place stays empty for respawnDelay. Nothing runs until
-// `Initialise` (its start component, TrafficStart, calls it when the scene starts).
+// `Initialise` (its start component, TrafficStart, calls it when the scene starts). A car left on
+// its side or roof is taken off after a few seconds, as it could never drive again.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     static constexpr float kSpawnClearance = 15;  // metres from any other car
     static constexpr int kSpawnTries = 8;         // places tried per frame
     static constexpr float kOthersRefresh = 0.5f;  // seconds between looks for other vehicles
+    static constexpr float kOverturnedTime = 5;    // seconds on its side or roof before it goes
 
     std::vector<Ref<WaypointsContainer>> routes;
     std::vector<std::string> carTemplates = {"Traffic/L06",  "Traffic/Golf",   "Traffic/U452",  "Traffic/Tocus",
@@ -47,6 +49,7 @@ private:
     struct Place {
         Ref<TrafficCar> car;
         double wreckedAt = -1;
+        double overturnedAt = -1;
     };
     void RemoveGone();
     bool TrySpawn();

@@ -150,7 +150,7 @@ TEST_F(TrafficSystemTest, NoTrafficOnlineOrWithoutAPlayersCar) {
 }
 
 // The cars appear on the routes out of view, a wreck is taken away after its delay and its
-// place filled after another, and cars left far behind go.
+// place filled after another, and cars on their roofs or left far behind go.
 TEST_F(TrafficSystemTest, CarsComeOutOfViewAndWrecksMakeWayForNewOnes) {
     TrafficSystem* system = Ring(true, 3);
     system->wreckRemoveDelay = 2;
@@ -181,6 +181,16 @@ TEST_F(TrafficSystemTest, CarsComeOutOfViewAndWrecksMakeWayForNewOnes) {
     EXPECT_EQ(system->Cars().size(), 2u);
     Seconds(0.5f);
     EXPECT_EQ(system->Cars().size(), 3u);
+
+    // One rolled onto its roof stays there a while, then goes.
+    Ref<TrafficCar> rolled = system->Cars()[0];
+    Rigidbody* body = rolled->GetComponent<Rigidbody>();
+    body->setPosition(body->position() + Vector3{0, 1.5f, 0});
+    body->setRotation(Quaternion::Euler(0, 0, 180) * body->rotation());
+    Seconds(4.5f);
+    EXPECT_TRUE(rolled);
+    Seconds(1);
+    EXPECT_FALSE(rolled);
 
     player->GetComponent<Rigidbody>()->setPosition({0, 0.6f, 900});
     Frames(3);
