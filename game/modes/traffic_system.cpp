@@ -31,6 +31,7 @@ float RouteLength(const WaypointsContainer& route) {
 }  // namespace
 
 void TrafficSystem::Initialise(GameObject& player) {
+    if (routes.empty()) Log::Warning("TrafficSystem \"" + gameObject().name + "\": no routes, so no traffic");
     player_ = &player;
     lights_ = FindObjectsOfType<TrafficLight>();
     routeLengths_.clear();
