@@ -90,6 +90,7 @@
 #include "game/world/ramp.h"
 #include "game/world/road_network.h"
 #include "game/world/stands.h"
+#include "game/world/static_batching.h"
 #include "game/world/street_lamp.h"
 #include "game/world/terrain.h"
 #include "game/world/tower_crane.h"
@@ -148,6 +149,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<Pipe>("Pipe");
     Components::Register<Ramp>("Ramp");
     Components::Register<Stands>("Stands");
+    Components::Register<StaticBatching>("StaticBatching");
     Components::Register<TowerCrane>("TowerCrane");
     // World props and triggers of the maps.
     Components::Register<ActivateObjectsIfScene>("ActivateObjectsIfScene");

@@ -55,6 +55,10 @@ public:
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnJointBreak(float /*breakForce*/) {}
 
+    // Whether the class overrides FixedUpdate, Update or LateUpdate: it does something every
+    // frame (scenery batching leaves what such a component may move alone).
+    bool runsEachFrame() const { return frameCalls_ != 0; }
+
 private:
     friend class GameObject;
     friend class Lifecycle;

@@ -67,6 +67,7 @@ void GatherMeshes(FrameView& v, int cullingMask) {
         item.meshOwner = filter->sharedMesh;
         item.material = r->sharedMaterial.get();
         item.model = model;
+        item.bounds = b;
         item.castShadows = r->castShadows;
         item.receiveShadows = r->receiveShadows;
         item.distance = Vector3::Distance(b.center, v.eye);

@@ -33,6 +33,7 @@ struct DrawItem {
     std::shared_ptr<Mesh> meshOwner;  // kept alive for the frame
     const Material* material = nullptr;
     Matrix4x4 model;
+    Bounds bounds;  // in the world
     bool castShadows = true;
     bool receiveShadows = true;
     float distance = 0;  // from the eye to the bounds' centre

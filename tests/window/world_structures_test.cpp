@@ -21,7 +21,10 @@ protected:
         Assets::SetDataRoot(std::string(CRUMPLE_SOURCE_DIR) + "/tests/fixtures/world");
         GameScenes::RegisterComponentClasses();
         ASSERT_TRUE(SceneFiles::RegisterAll().empty());
-        ASSERT_TRUE(SceneManager::LoadScene("Structures"));
+        Open("Structures");
+    }
+    static void Open(const char* scene) {
+        ASSERT_TRUE(SceneManager::LoadScene(scene));
         Frames(2);
     }
     void TearDown() override {
@@ -63,6 +66,20 @@ TEST_F(WorldStructures, FromAfarThePlainStandInsShow) {
     EXPECT_GE(groups.size(), 4u);
     for (LODGroup* g : groups) EXPECT_EQ(g->currentLod(), 1) << g->gameObject().name;
     EXPECT_GT(EdgeEnergy(*far), 5e4);
+}
+
+// One of each piece shares few materials, so merging saves little here; a street of like
+// buildings is where it pays (the batching scene test). What matters here is the picture.
+TEST_F(WorldStructures, BatchedSceneryLooksTheSame) {
+    const Vector3 eye{-10, 14, -50}, target{5, 4, 20};
+    auto apart = From("structures_apart", eye, target);
+    int drawsApart = Stats().drawCalls;
+    Open("BatchedStructures");
+    auto batched = From("structures_batched", eye, target);
+    int drawsBatched = Stats().drawCalls;
+    ASSERT_TRUE(apart && batched);
+    EXPECT_LT(DifferingPixels(*apart, *batched), kWidth * kHeight / 100) << "the same picture";
+    EXPECT_LE(drawsBatched, drawsApart);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ bool SurfaceRenderer::DrawShadows(const FrameView& view, int mapSize) {
     depth_.Set("uLightMatrix", shadowFit_.lightViewProjection);
     auto draw = [&](const std::vector<DrawItem>& items) {
         for (const auto& item : items) {
-            if (!item.castShadows) continue;
+            // What lies outside the light's box would not reach the map: no draw for it.
+            if (!item.castShadows || !BoundsInFrustum(shadowFit_.lightViewProjection, item.bounds)) continue;
             const GpuMesh* gpu = meshes_.Get(item.meshOwner);
             if (!gpu) continue;
             depth_.Set("uModel", item.model);

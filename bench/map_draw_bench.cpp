@@ -1,0 +1,117 @@
+// Drawing each free-ride map in the game's window at 1280x720 and quality 1: the whole game
+// booted in a temporary data folder, onto the map, then eight cars in view (the player's and
+// seven more ahead of it) from a fixed viewpoint behind and above the player's car where the
+// map puts it. frame_ms is the wall-clock time of a frame (simulation, drawing and showing
+// it); draw_calls is the renderer's count for the last frame (shadow map, view, post pass).
+// Needs a display (xvfb-run -a -s '-screen 0 1280x720x24'); without one it reports why.
+// For the figure on two cores: LP_NUM_THREADS=2 taskset -c 0,1 map_draw_bench.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "app/boot/game_boot.h"
+#include "build_info.h"
+#include "game/progression/game_constants.h"
+#include "game/vehicle/car_container.h"
+#include "platform/assets.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "platform/render.h"
+#include "runtime/render/display.h"
+#include "runtime/render/graphics.h"
+
+namespace crumple {
+namespace {
+
+constexpr int kOtherCars = 7;
+
+bool StepUntilScene(GameBoot& game, const std::string& name, double seconds) {
+    for (double t = 0; t < seconds; t += GameBoot::FrameLength()) {
+        if (SceneManager::GetActiveScene().name() == name) return true;
+        game.Step(GameBoot::FrameLength());
+    }
+    return false;
+}
+
+void StepFor(GameBoot& game, double seconds) {
+    for (double t = 0; t < seconds; t += GameBoot::FrameLength()) game.Step(GameBoot::FrameLength());
+}
+
+// Seven more cars in two rows ahead of the player's, and the camera held behind it.
+void FrameEightCars(GameObject& player) {
+    Vector3 at = player.transform().position();
+    Vector3 ahead = player.transform().forward();
+    ahead.y = 0;
+    ahead = ahead.normalized();
+    Vector3 side = Vector3::Cross(Vector3::up(), ahead);
+    for (int i = 0; i < kOtherCars; ++i) {
+        const std::string& name = GameConstants::Cars[static_cast<std::size_t>(i + 1)].carName;
+        GameObject* car = Assets::Instantiate("GameReadyCars/" + name);
+        if (!car) continue;
+        float row = static_cast<float>(i / 2), lane = i % 2 == 0 ? -3.5f : 3.5f;
+        car->transform().localPosition = at + ahead * (10 + 7 * row) + side * lane + Vector3{0, 0.5f, 0};
+        car->transform().localRotation = player.transform().rotation();
+    }
+    if (auto* follow = FindObjectOfType<FollowCamera>()) follow->setEnabled(false);
+    Transform& eye = Camera::main()->transform();
+    eye.localPosition = at - ahead * 9 + Vector3{0, 4.5f, 0};
+    eye.LookAt(at + ahead * 18);
+}
+
+void DrawMap(benchmark::State& state, const std::string& map) {
+    std::random_device random;
+    auto folder = std::filesystem::temp_directory_path() / ("crumple-map-draw-bench-" + std::to_string(random()));
+    {
+        BootOptions options;
+        options.dataDir = folder.string();
+        options.contentDir = CRUMPLE_SOURCE_DATA_DIR;
+        options.unattended = true;
+        options.seed = 7;
+        options.logLevel = "warning";
+        GameBoot game(options);
+        try {
+            game.Start();
+        } catch (const DisplayError& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+        PrefsArray::SetBool("FirstGarageLoad", true);  // a returning player: no pre-tutorial
+        if (!StepUntilScene(game, "Garage", 60)) return state.SkipWithError("the garage never opened");
+        StepFor(game, 1);
+        if (!SceneManager::LoadSceneAsync(map) || !StepUntilScene(game, map, 60)) {
+            return state.SkipWithError(("the map " + map + " never opened").c_str());
+        }
+        Quality::Apply(1);
+        StepFor(game, 2);  // the car drops onto the map and settles
+        if (!CarContainer::Instance || !CarContainer::Instance->currCar || !Camera::main()) {
+            return state.SkipWithError("no player's car or camera on the map");
+        }
+        FrameEightCars(*CarContainer::Instance->currCar);
+        StepFor(game, 1);  // the cars settle, every mesh is uploaded
+        using Clock = std::chrono::steady_clock;
+        double total = 0;
+        for (auto _ : state) {
+            auto start = Clock::now();
+            game.Step(GameBoot::FrameLength());
+            total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+        const RenderStats& stats = Graphics::Backend()->stats();
+        state.counters["frame_ms"] = total / static_cast<double>(state.iterations());
+        state.counters["draw_calls"] = stats.drawCalls;
+        state.counters["meshes_drawn"] = stats.meshesDrawn;
+        state.counters["view_width"] = stats.sceneWidth;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK_CAPTURE(DrawMap, NEWFREEMODE, std::string("NEWFREEMODE"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, FREEMODE_INDUSTRIAL, std::string("FREEMODE_INDUSTRIAL"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, City, std::string("City"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, CRASHARENA1, std::string("CRASHARENA1"))->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace crumple
