@@ -82,5 +82,22 @@ TEST_F(SceneRender, LowQualityRendersAtSixTenthsAndWithoutShadows) {
     EXPECT_GT(CountPixels(*low, IsPaintRed), CountPixels(*high, IsPaintRed) / 2);
 }
 
+// A caster far out in the view is drawn in the view but not into the sun's shadow map, which
+// only covers the ground round the camera; one beside the cars is drawn into both.
+TEST_F(SceneRender, OnlyCastersInTheLightsBoxAreDrawnIntoTheShadowMap) {
+    BoxScene scene = BuildBoxScene(1);
+    Shot("shadow_casters_before");
+    const int before = Stats().drawCalls;
+    Vector3 ahead = scene.camera->transform().forward();
+    ahead.y = 0;
+    auto block = MakeMaterial("Block", {0.5f, 0.5f, 0.55f, 1});
+    MakeMeshObject("FarBlock", PrimitiveMeshes::Box({8, 8, 8}), block, nullptr, scene.camera->transform().position() + ahead.normalized() * 250);
+    Shot("shadow_casters_far");
+    EXPECT_EQ(Stats().drawCalls, before + 1) << "the view only";
+    MakeMeshObject("NearBlock", PrimitiveMeshes::Box({1, 1, 1}), block, nullptr, {3, 0.5f, 2});
+    Shot("shadow_casters_near");
+    EXPECT_EQ(Stats().drawCalls, before + 3) << "and the near one in the view and the shadow map";
+}
+
 }  // namespace
 }  // namespace crumple::test
