@@ -2,6 +2,7 @@
 // What the game asks of the device: frame rate, screen sleep, system language, network
 // reachability, memory, identifier, version, and opening a link.
 #include <string>
+#include <vector>
 
 namespace crumple {
 
@@ -28,7 +29,13 @@ public:
     static bool isHeadless();
     // Nobody is there to answer a question on screen (a headless run without a script).
     static bool isUnattended();
+    // Opens a web address (http or https only) in the system browser. Headless runs open
+    // nothing: they log the address and keep it in urlsOpened().
     static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& urlsOpened();
+    // Whether the window has the keyboard focus (always, without a window).
+    static bool isFocused();
+    static void setFocused(bool focused);
     static void Quit();
     static bool quitRequested();
 };

@@ -88,6 +88,9 @@ struct GameConstants {
     static constexpr std::string_view DefaultHome = HomeUsa;
     // Default address of the privacy-policy page; the "PrivacyPolicyURL" setting overrides it.
     static constexpr std::string_view PrivacyPolicyURL = "https://crumple-game.org/privacy";
+    // The game's store page (reviews, contact) and its community chat.
+    static constexpr std::string_view StorePageURL = "https://crumple-game.org/store";
+    static constexpr std::string_view CommunityURL = "https://crumple-game.org/community";
 
     // Tuning numbers.
     static constexpr float TuningStancePrice = 1000.0f;

@@ -1,8 +1,14 @@
 #include "game/content/car_templates.h"
+#include "game/garage/car_select_item.h"
+#include "game/garage/car_select_scroll.h"
 #include "game/garage/ceiling_lamp.h"
 #include "game/garage/display_stand.h"
+#include "game/garage/first_car_choose.h"
 #include "game/garage/garage_canvas.h"
 #include "game/garage/garage_shell.h"
+#include "game/garage/locked_item.h"
+#include "game/garage/locked_item_popup.h"
+#include "game/garage/purchase_status_popup.h"
 #include "game/garage/roller_door.h"
 #include "game/garage/showroom_drag_area.h"
 #include "game/garage/tyre_stack.h"
@@ -111,6 +117,12 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<SceneNameLabel>("SceneNameLabel");
     // The garage.
     Components::Register<GarageCanvas>("GarageCanvas");
+    Components::Register<CarSelectScroll>("CarSelectScroll");
+    Components::Register<CarSelectItem>("CarSelectItem");
+    Components::Register<FirstCarChoose>("FirstCarChoose");
+    Components::Register<LockedItem>("LockedItem");
+    Components::Register<LockedItemPopup>("LockedItemPopup");
+    Components::Register<PurchaseStatusPopup>("PurchaseStatusPopup");
     Components::Register<PlayerStats>("PlayerStats");
     Components::Register<GarageShell>("GarageShell");
     Components::Register<DisplayStand>("DisplayStand");

@@ -7,6 +7,7 @@ namespace crumple {
 
 class ListLayout : public Component {
 public:
+    static void Describe(ComponentClass<ListLayout>& c);  // the fields scene files set
     enum class Axis { Horizontal, Vertical };
     Axis axis = Axis::Vertical;
     float spacing = 0;

@@ -11,6 +11,7 @@ namespace crumple {
 
 class ScrollRect : public Component, public PointerHandler {
 public:
+    static void Describe(ComponentClass<ScrollRect>& c);  // the fields scene files set
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = true;

@@ -31,7 +31,8 @@ public:
 
     // Shows car `index`; out of range changes nothing and answers false.
     bool Select(int index);
-    // Shows the car whose object has this name; an unknown name changes nothing.
+    // Shows the car whose object has this name (the selected one is shown again if it was
+    // hidden); an unknown name changes nothing.
     bool SelectByName(std::string_view name);
     void Next();
     void Previous();

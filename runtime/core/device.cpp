@@ -71,9 +71,15 @@ bool Application::isHeadless() { return TheDevice().headless; }
 bool Application::isUnattended() { return TheDevice().unattended; }
 
 void Application::OpenURL(const std::string& url) {
+    // Only web addresses: the desktop's opener would also run files and other schemes.
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        Log::Warning("OpenURL: \"" + url + "\" is not a web address; not opened");
+        return;
+    }
     // Handed to the desktop's opener without a shell, so the address cannot run commands.
     if (TheDevice().headless) {
         Log::Info("OpenURL (headless, not opened): " + url);
+        TheDevice().urlsOpened.push_back(url);
         return;
     }
     // Double fork: the opener is adopted by init and never lingers as our zombie.
@@ -90,6 +96,10 @@ void Application::OpenURL(const std::string& url) {
     }
     waitpid(pid, nullptr, 0);
 }
+
+const std::vector<std::string>& Application::urlsOpened() { return TheDevice().urlsOpened; }
+bool Application::isFocused() { return TheDevice().focused; }
+void Application::setFocused(bool focused) { TheDevice().focused = focused; }
 
 void Application::Quit() { TheDevice().quitRequested = true; }
 bool Application::quitRequested() { return TheDevice().quitRequested; }

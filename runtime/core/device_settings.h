@@ -2,6 +2,7 @@
 // The runtime's side of Application: values app/ and tests set.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/device.h"
 
@@ -16,6 +17,8 @@ struct DeviceSettings {
     bool headless = false;
     bool unattended = false;
     bool quitRequested = false;
+    bool focused = true;
+    std::vector<std::string> urlsOpened;  // headless: the addresses asked for, not opened
 };
 
 DeviceSettings& TheDevice();

@@ -114,6 +114,8 @@ void Display::PumpEvents() {
         if (event.type == SDL_QUIT) Application::Quit();
         if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::setFocused(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::setFocused(false);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 UpdateSize();
                 RememberSizeSoon();

@@ -100,6 +100,9 @@ void Components::RegisterEngineClasses() {
     Register<Text>("Text");
     Register<Button>("Button");
     Register<Slider>("Slider");
+    Register<ScrollRect>("ScrollRect");
+    Register<ListLayout>("ListLayout");
+    Register<RectMask>("RectMask");
     Register<Animator>("Animator");
     Register<Light>("Light");
     Register<Camera>("Camera");

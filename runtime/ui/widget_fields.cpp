@@ -51,7 +51,7 @@ void Image::Describe(ComponentClass<Image>& c) {
 
 void Text::Describe(ComponentClass<Text>& c) {
     c.Field("text", &Text::text)
-        // A word id, or a pattern's word id with its arguments: {"id": "garage_freeride", "args": ["City"]}.
+        // A word id, or a pattern's word id with its arguments: {"id": "reachlevel", "args": ["5"]}.
         .Setter("word", "word id or {\"id\", \"args\"}",
                 [](Text& t, const FieldValue& v) {
                     if (!v.IsObject()) {
@@ -113,6 +113,22 @@ void Slider::Describe(ComponentClass<Slider>& c) {
         .Field("fillRect", &Slider::fillRect)
         .Field("handleRect", &Slider::handleRect)
         .Setter("value", "float", [](Slider& s, const FieldValue& v) { s.SetValueWithoutNotify(v.Float()); });
+}
+
+void ScrollRect::Describe(ComponentClass<ScrollRect>& c) {
+    c.Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+}
+
+void ListLayout::Describe(ComponentClass<ListLayout>& c) {
+    c.Enum("axis", &ListLayout::axis, {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}})
+        .Field("spacing", &ListLayout::spacing)
+        .Field("padding", &ListLayout::padding)
+        .Field("stretchChildren", &ListLayout::stretchChildren)
+        .Field("fitContent", &ListLayout::fitContent);
 }
 
 }  // namespace crumple

@@ -32,7 +32,12 @@ bool ShowroomSelector::Select(int index) {
 
 bool ShowroomSelector::SelectByName(std::string_view name) {
     for (std::size_t i = 0; i < cars_.size(); ++i) {
-        if (cars_[i]->gameObject().name == name) return Select(static_cast<int>(i));
+        if (cars_[i]->gameObject().name != name) continue;
+        if (static_cast<int>(i) == selected_) {
+            cars_[i]->gameObject().SetActive(true);
+            return true;
+        }
+        return Select(static_cast<int>(i));
     }
     return false;
 }
