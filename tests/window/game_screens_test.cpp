@@ -27,7 +27,7 @@ TEST_F(GameScreens, LoadingPanelConsentGarageAndACarOnTheTrack) {
     EXPECT_GT(loading.Share(Orange), 0.0005);
     EXPECT_GT(loading.Share(Light), 0.0005);
 
-    // The garage placeholder shows its title and the test-drive button.
+    // The garage's home window: its texts and the orange start button.
     EXPECT_GT(garage.Share(Light), 0.0005);
     EXPECT_GT(garage.Share(Orange), 0.002);
 

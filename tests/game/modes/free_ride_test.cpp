@@ -265,13 +265,14 @@ TEST_F(FreeRide, BalanceAndRecordsOutliveTheProcess) {
     int bestCrash = 0;
     {
         auto run = Start();
+        const float balance = GameData::Money();  // what the first-car choice gave
         EarnCombo(*run, 45);
         GameOverPanel::Instance->Show(false);  // as a wreck ends the play: the profile is saved
         ASSERT_TRUE(Press("PlayCanvas/GameOverPanel/Panel/GarageButton"));
         ASSERT_TRUE(run->RunUntilScene("Garage"));
         money = GameData::Money();
         bestCrash = GameData::BestCrash();
-        ASSERT_FLOAT_EQ(money, 45);
+        ASSERT_FLOAT_EQ(money, balance + 45);
         ASSERT_EQ(bestCrash, 45);
     }
     auto again = Start();
