@@ -68,9 +68,8 @@ void GarageCanvas::Start() {
         camera->autoTurn = true;
         camera->idleTimer = camera->idleDelay;
     }
+    HideWindows();
     SetActive(CarsPanel, true);
-    SetActive(MapsPanel, false);
-    SetActive(ShopPanel, false);
     TopBar::UpdateTopBar();
 
     if (PrefsArray::GetBool("FirstCarChosen")) {
@@ -90,9 +89,22 @@ void GarageCanvas::Update() {
 
 bool GarageCanvas::BackButtonShown() const { return BackButton && BackButton->activeInHierarchy(); }
 
+// Everything but the home window starts hidden; the panels whose components must wake first
+// are kept active in the files and hidden here.
+void GarageCanvas::HideWindows() {
+    for (auto* go : {&MapsPanel, &ShopPanel, &SettingsPanel, &PlayerProfile, &BackButton, &ClosedCarPanel,
+                     &BuyCarWithReviewButton, &CarSelectArrows, &CarList, &UpgradePanel, &CarStatsPanel, &OutOfFuelPopup,
+                     &OnlineComingPopup, &WhatsNewPopup, &connectingPanel}) {
+        SetActive(*go, false);
+    }
+    if (CarCount) CarCount->gameObject().SetActive(false);
+    HideComingSoonCar();
+}
+
 void GarageCanvas::StartFirstCarChoose() {
     SetActive(CarsPanel, false);
     SetActive(TopBarObject, false);
+    if (PlayerStats::Instance) PlayerStats::Instance->Hide();
     if (FirstCarChoose::Instance) {
         FirstCarChoose::Instance->StartFirstCarChoose();
     } else {

@@ -172,6 +172,7 @@ public:
 
 private:
     // Parts of the windows' work (garage_windows.cpp).
+    void HideWindows();
     void LeaveWindow(OpenedWindow w);
     void PutRightCarOnDisplay();
     void RestoreHomeWindow();
