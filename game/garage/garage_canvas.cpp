@@ -118,6 +118,7 @@ void GarageCanvas::StartGarage() {
     if (PlayerStats::Instance) PlayerStats::Instance->Show();
     SetActive(CarsPanel, true);
     SetActive(TopBarObject, true);
+    if (CarNameText) CarNameText->gameObject().SetActive(true);
     SetActive(OpenShopButton, true);
     SetActive(StartButton, true);
     SetActive(OnlineButton, true);

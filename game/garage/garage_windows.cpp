@@ -53,6 +53,7 @@ void GarageCanvas::OpenModesPanel() {
     SetActive(CarSelectArrows, false);
     SetActive(CarList, false);
     if (CarCount) CarCount->gameObject().SetActive(false);
+    if (CarNameText) CarNameText->gameObject().SetActive(false);
     ShowRecords(false);
     RenderPopupLayerOnly(true);
 }
@@ -222,6 +223,7 @@ void GarageCanvas::LeaveWindow(W w) {
             MenuState = W::main;
             SetActive(CarsPanel, true);
             SetActive(MapsPanel, false);
+            if (CarNameText) CarNameText->gameObject().SetActive(true);
             break;
         case W::map_choose:
         case W::derbymap_choose:
