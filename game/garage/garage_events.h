@@ -1,7 +1,7 @@
 #pragma once
-// What the garage's windows tell the panels that show the displayed car (the car stats panel,
-// the upgrade panel, the tuning camera): a panel adds its handler when it comes and removes
-// it by its handle when it goes; with nobody listening a report is dropped.
+// What the garage's windows tell the panels that show the displayed car (the car stats panel
+// and the upgrade panel): a panel adds its handler when it comes and removes it by its handle
+// when it goes; with nobody listening a report is dropped.
 #include "platform/listeners.h"
 
 namespace crumple {
@@ -16,15 +16,11 @@ struct GarageEvents {
     // Back from the wheels (2) or paint (10) window to the upgrade panel: the panel resets its
     // sub-panels; the wheels' settings are saved and the paint owned is shown again.
     static inline Listeners<CarStats&, int> UpgradeWindowClosed;
-    // Back to any window: the tuning camera settles (hood closed, nitro off, the front wheels
-    // angled when leaving the wheels window, camera control on).
-    static inline Listeners<CarStats&, bool> TuningReset;
 
     static void Clear() {
         CarStatsChanged.Clear();
         UpgradePanelOpened.Clear();
         UpgradeWindowClosed.Clear();
-        TuningReset.Clear();
     }
 };
 

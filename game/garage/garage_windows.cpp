@@ -3,6 +3,7 @@
 #include "game/garage/car_select_scroll.h"
 #include "game/garage/garage_canvas.h"
 #include "game/garage/garage_events.h"
+#include "game/garage/tuning_cam_config.h"
 #include "game/progression/game_data.h"
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
@@ -302,7 +303,11 @@ void GarageCanvas::SettleCamera(W left) {
             StartCoroutine(cameraWaiter(true));
         }
     }
-    if (CarStats* car = CurrentCar()) GarageEvents::TuningReset.Invoke(*car, left == W::upgradesitems);
+    // The car leaves its close-up: hood closed, no nitro, the front wheels angled only when
+    // coming back from the wheels window, and the player's hand on the camera again.
+    if (CarStats* car = CurrentCar()) {
+        if (auto* tuning = car->GetComponent<TuningCamConfig>()) tuning->SetupTuning(false, false, left == W::upgradesitems, true);
+    }
 }
 
 Routine GarageCanvas::cameraWaiter(bool flag) {

@@ -11,7 +11,7 @@ struct ControlHelp {
     const char* touch;
 };
 
-inline constexpr std::array<ControlHelp, 12> kControlsHelp{{
+inline constexpr std::array<ControlHelp, 14> kControlsHelp{{
     {"Accelerate", "W / Up", "Right trigger", "GAS button"},
     {"Brake / reverse", "S / Down", "Left trigger", "BRAKE button"},
     {"Steer", "A D / Left Right", "Left stick, d-pad", "< and > buttons"},
@@ -22,6 +22,8 @@ inline constexpr std::array<ControlHelp, 12> kControlsHelp{{
     {"Slow motion", "-", "-", "Slow-mo button"},
     {"Repair the car", "-", "-", "Repair button"},
     {"Press buttons", "mouse click", "-", "tap"},
+    {"Garage: back", "Escape", "Back / B", "Back button"},
+    {"Garage: turn the view", "-", "-", "drag"},
     {"Full screen", "F11", "-", "-"},
     {"This help", "F1", "-", "-"},
 }};
