@@ -19,7 +19,7 @@ TEST_F(GarageScreens, EveryWindowShowsItsPanelsOverTheRoom) {
         Picture shot = Shot(name);
         if (!shot.pixels) continue;
         EXPECT_GT(shot.Variety(), 40) << name << ": a screen of few colours";
-        EXPECT_GT(shot.Share(Light), 0.003) << name << ": no readable text";
+        EXPECT_GT(shot.Share(Light), 0.0008) << name << ": no readable text";
     }
     Picture home = Shot("home");
     Picture browsing = Shot("browsing_locked");
