@@ -101,6 +101,7 @@
 #include "game/world/terrain.h"
 #include "game/world/tower_crane.h"
 #include "game/world/tree.h"
+#include "game/world/water.h"
 #include "platform/engine/component_class.h"
 
 namespace crumple {
@@ -152,6 +153,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<StreetLamp>("StreetLamp");
     Components::Register<RailTrack>("RailTrack");
     Components::Register<MapAtmosphere>("MapAtmosphere");
+    Components::Register<Water>("Water");
     // The maps' structures, generated from their fields.
     Components::Register<Bowl>("Bowl");
     Components::Register<Building>("Building");

@@ -1,9 +1,5 @@
 #include "game/world/road_network.h"
 
-#include <algorithm>
-#include <cmath>
-#include <set>
-
 #include "game/world/road_mesher.h"
 #include "game/world/surface_materials.h"
 #include "platform/engine/component_class.h"

@@ -10,6 +10,7 @@
 #include "game/world/street_lamp.h"
 #include "game/world/terrain.h"
 #include "game/world/tree.h"
+#include "game/world/water.h"
 #include "platform/assets.h"
 #include "platform/engine/scene_files.h"
 #include "platform/physics.h"
@@ -68,6 +69,14 @@ TEST_F(DressingTest, FencesTreesLampsAndTrackStandWhereTheirFieldsSayAndAreSolid
     EXPECT_GE(track->chunkCount(), 2);
     ASSERT_TRUE(Physics::Raycast({-100, 5, 60.5f}, {0, -1, 0}, hit, 10));
     EXPECT_NEAR(hit.point.y, *Terrain::GroundHeightAt(-100, 60.5f) + 0.25f, 0.02f) << "the bed's top";
+    // The pond shows at its level, and a car goes in: the first thing solid is the dip's floor.
+    Transform* chunk = GameObject::FindByPath("Pond")->transform().children().front();
+    Transform* surface = chunk->Find("water");
+    ASSERT_TRUE(surface);
+    EXPECT_NEAR(surface->gameObject().GetComponent<MeshFilter>()->sharedMesh->bounds().center.y, -1.5f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast({70, 10, -90}, {0, -1, 0}, hit, 30));
+    EXPECT_NEAR(hit.point.y, *Terrain::GroundHeightAt(70, -90), 0.01f);
+    EXPECT_LT(hit.point.y, -3);
 }
 
 TEST_F(DressingTest, TheAtmosphereSetsSkyFogAndSunAndLeavesWithTheMap) {
