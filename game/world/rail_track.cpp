@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/world/chunked_pieces.h"
+#include "game/world/road_network.h"
 #include "game/world/road_path.h"
 #include "platform/engine/component_class.h"
 
@@ -13,6 +14,7 @@ constexpr float kBed = 0.25f;  // the bed's top over the ground
 constexpr float kSleeper[3] = {2.5f, 0.12f, 0.24f};  // across, up, along
 constexpr float kRail[2] = {0.07f, 0.14f};           // width, height
 constexpr float kStep = 2;                            // metres of rail a piece
+constexpr float kRoadTop = 0.11f;  // a rail's top over the ground at a level crossing: just over the road
 
 }  // namespace
 
@@ -40,7 +42,17 @@ void RailTrack::Describe(ComponentClass<RailTrack>& c) {
 void RailTrack::Awake() {
     const GroundProbe ground(*this);
     ChunkedPieces pieces(chunkSize);
-    float bed = bedWidth > 0 ? kBed : 0;
+    const float raised = bedWidth > 0 ? kBed : 0;
+    // Where the track crosses a road it is a level crossing: no bed or sleepers, the rails
+    // sunk in the road so their tops stand just over its surface.
+    std::vector<const RoadNetwork*> roads;
+    for (const RoadNetwork* n : FindObjectsOfType<RoadNetwork>()) roads.push_back(n);
+    Vector3 origin = transform().position();
+    auto onRoad = [&](Vector2 p) {
+        for (const RoadNetwork* n : roads)
+            if (n->Covers(origin.x + p.x, origin.z + p.y)) return true;
+        return false;
+    };
     for (const auto& line : lines) {
         RoadPath path(line, false, kStep);
         // The ground at a point `offset` across the track at sample s.
@@ -53,7 +65,9 @@ void RailTrack::Awake() {
         for (std::size_t k = 0; k + 1 < samples.size(); ++k) {
             const RoadSample &a = samples[k], &b = samples[k + 1];
             Vector3 mid = onGround(a, 0);
-            if (bedWidth > 0) {
+            bool crossing = onRoad(a.at) || onRoad(b.at);
+            float bed = crossing ? kRoadTop - kSleeper[1] - kRail[1] : raised;
+            if (bedWidth > 0 && !crossing) {
                 // The bed: a flat top at the centre line's height, sloping sides into the ground.
                 float half = bedWidth * 0.5f, foot = half + 0.5f;
                 Vector3 up{0, bed, 0}, sink{0, -0.2f, 0};
@@ -80,7 +94,8 @@ void RailTrack::Awake() {
         }
         for (float d = sleeperSpacing * 0.5f; d < path.length(); d += sleeperSpacing) {
             RoadSample s = path.At(d);
-            Vector3 centre = onGround(s, 0) + Vector3{0, bed + kSleeper[1] * 0.5f - 0.02f, 0};
+            if (onRoad(s.at)) continue;
+            Vector3 centre = onGround(s, 0) + Vector3{0, raised + kSleeper[1] * 0.5f - 0.02f, 0};
             Vector2 along{-s.across.y, s.across.x};
             float yaw = std::atan2(along.x, along.y) * 57.29578f;
             pieces.Look(centre, "wood").Box(centre, {kSleeper[0], kSleeper[1], kSleeper[2]}, Quaternion::AngleAxis(yaw, Vector3::up()));

@@ -1,7 +1,8 @@
 #pragma once
 // Railway track along polylines: a gravel bed on the ground, wooden sleepers across it and two
 // steel rails on them, built together into chunked meshes ("Track i,j"). The bed and rails are
-// solid, so cars bump over a level crossing or drive along the bed.
+// solid. Where the track crosses one of the map's roads it is a level crossing: no bed or
+// sleepers there, and the rails stand just over the road.
 #include <vector>
 
 #include "game/world/shape_fields.h"

@@ -104,6 +104,19 @@ void RoadNetwork::Describe(ComponentClass<RoadNetwork>& c) {
     c.Field("friction", &RoadNetwork::friction);
 }
 
+bool RoadNetwork::Covers(float x, float z) const {
+    if (paths_.empty()) {
+        for (const RoadSpec& road : roads) paths_.emplace_back(road.points, road.closed, 3);
+    }
+    Vector3 at = transform().position();
+    Vector2 p{x - at.x, z - at.z};
+    for (std::size_t r = 0; r < roads.size(); ++r) {
+        float kerb = roads[r].kerbHeight > 0 ? 0.3f : 0;
+        if (paths_[r].Covers(p, roads[r].width * 0.5f + kerb + roads[r].pavementWidth)) return true;
+    }
+    return false;
+}
+
 void RoadNetwork::Awake() {
     RoadMesher mesher(*this);
     chunks_ = mesher.Build();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/world/road_path.h"
 #include "game/world/shape_fields.h"
 #include "platform/engine.h"
 
@@ -45,9 +46,13 @@ public:
     void Awake() override;
 
     int chunkCount() const { return chunks_; }
+    // Whether a world point lies on one of the roads, pavements included (a track or a fence
+    // that crosses a road gives way there).
+    bool Covers(float x, float z) const;
 
 private:
     int chunks_ = 0;
+    mutable std::vector<RoadPath> paths_;  // the roads' centre lines, made on first use
 };
 
 }  // namespace crumple

@@ -69,6 +69,8 @@ TEST_F(DressingTest, FencesTreesLampsAndTrackStandWhereTheirFieldsSayAndAreSolid
     EXPECT_GE(track->chunkCount(), 2);
     ASSERT_TRUE(Physics::Raycast({-100, 5, 60.5f}, {0, -1, 0}, hit, 10));
     EXPECT_NEAR(hit.point.y, *Terrain::GroundHeightAt(-100, 60.5f) + 0.25f, 0.02f) << "the bed's top";
+    ASSERT_TRUE(Physics::Raycast({1, 5, 60.2f}, {0, -1, 0}, hit, 10));
+    EXPECT_LT(hit.point.y, *Terrain::GroundHeightAt(1, 60.2f) + 0.1f) << "a level crossing: the road, no bed on it";
     // The pond shows at its level, and a car goes in: the first thing solid is the dip's floor.
     Transform* chunk = GameObject::FindByPath("Pond")->transform().children().front();
     Transform* surface = chunk->Find("water");
