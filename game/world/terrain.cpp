@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "game/world/mesh_parts.h"
 #include "game/world/shape_fields.h"
@@ -123,6 +124,10 @@ void Terrain::Describe(ComponentClass<Terrain>& c) {
     });
     c.Setter("seed", "int", [](Terrain& t, const FieldValue& v) { t.shape.seed = static_cast<std::uint32_t>(v.Int()); });
     c.Field("friction", &Terrain::friction);
+    c.Setter("skirt", "float metres", [](Terrain& t, const FieldValue& v) {
+        t.skirt = v.Float();
+        RequireNotNegative(t.skirt, "skirt");
+    });
 }
 
 const std::vector<float>& Terrain::Heights() const {
@@ -154,6 +159,41 @@ void Terrain::Awake() {
     for (int j0 = 0; j0 < nz; j0 += perChunkZ)
         for (int i0 = 0; i0 < nx; i0 += perChunkX)
             BuildChunk(i0, j0, std::min(i0 + perChunkX, nx), std::min(j0 + perChunkZ, nz), heights, normals);
+    if (skirt > 0) BuildSkirt(heights);
+}
+
+void Terrain::BuildSkirt(const std::vector<float>& heights) {
+    const int nx = shape.CellsX(), nz = shape.CellsZ();
+    auto edge = [&](int i, int j) {
+        return Vector3{shape.GridX(i), heights[static_cast<std::size_t>(j * (nx + 1) + i)], shape.GridZ(j)};
+    };
+    MeshWriter writer;
+    // From each grid step of the edge straight out, at the edge's own height, so the skirt
+    // meets the ground without a gap; the corners fill the squares between two sides.
+    auto out = [&](Vector3 from, Vector3 from2, Vector3 away) {
+        Vector3 c[4] = {from, from2, from2 + away * skirt, from + away * skirt};
+        Vector2 uv[4] = {{c[0].x, c[0].z}, {c[1].x, c[1].z}, {c[2].x, c[2].z}, {c[3].x, c[3].z}};
+        writer.Face(c, uv, Vector3::up());
+    };
+    for (int i = 0; i < nx; ++i) {
+        out(edge(i, 0), edge(i + 1, 0), {0, 0, -1});
+        out(edge(i, nz), edge(i + 1, nz), {0, 0, 1});
+    }
+    for (int j = 0; j < nz; ++j) {
+        out(edge(0, j), edge(0, j + 1), {-1, 0, 0});
+        out(edge(nx, j), edge(nx, j + 1), {1, 0, 0});
+    }
+    for (auto [i, j, dx, dz] : {std::tuple{0, 0, -1.0f, -1.0f}, {nx, 0, 1.0f, -1.0f}, {0, nz, -1.0f, 1.0f}, {nx, nz, 1.0f, 1.0f}}) {
+        Vector3 p = edge(i, j);
+        Vector3 c[4] = {p, p + Vector3{dx * skirt, 0, 0}, p + Vector3{dx * skirt, 0, dz * skirt}, p + Vector3{0, 0, dz * skirt}};
+        Vector2 uv[4] = {{c[0].x, c[0].z}, {c[1].x, c[1].z}, {c[2].x, c[2].z}, {c[3].x, c[3].z}};
+        writer.Face(c, uv, Vector3::up());
+    }
+    GameObject* part = GameObject::Create("Skirt", &transform());
+    part->AddComponent<MeshFilter>()->sharedMesh = writer.Build("Terrain skirt");
+    auto* renderer = part->AddComponent<MeshRenderer>();
+    renderer->sharedMaterial = SurfaceMaterial(material);
+    renderer->castShadows = false;
 }
 
 void Terrain::BuildChunk(int i0, int j0, int i1, int j1, const std::vector<float>& heights, const std::vector<Vector3>& normals) {

@@ -3,8 +3,9 @@
 // a rim) and meshed on waking in square chunks, each a child object "Chunk i,j" with its own
 // renderer and concave mesh collider, so the view draws only the chunks it sees. Faces
 // steeper than `slopeAngle` take the slope material (bare earth on the banks), as a child
-// "Slope" of their chunk. The object is placed, never rotated or scaled: heights are read in
-// the map's metres around its position.
+// "Slope" of their chunk. A skirt of level ground, seen but not solid, runs on from the edge
+// towards the horizon ("Skirt"). The object is placed, never rotated or scaled: heights are
+// read in the map's metres around its position.
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ public:
     float slopeAngle = 30;               // degrees from level
     float chunkSize = 400;               // metres along each side of a chunk
     float friction = 0.8f;
+    float skirt = 1500;  // metres of level ground shown (not solid) beyond the edge, to the horizon
 
     void Awake() override;
 
@@ -40,6 +42,7 @@ private:
     // waking, or a road asking before it), row by row along x.
     const std::vector<float>& Heights() const;
     void BuildChunk(int i0, int j0, int i1, int j1, const std::vector<float>& heights, const std::vector<Vector3>& normals);
+    void BuildSkirt(const std::vector<float>& heights);
 
     int chunks_ = 0;
     mutable std::vector<float> heights_;

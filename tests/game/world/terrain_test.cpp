@@ -82,6 +82,11 @@ TEST_F(TerrainTest, ItMeshesInChunksEachWithAColliderWhereItsMeshIs) {
     int slopes = 0;
     for (Transform* chunk : terrain->transform().children()) {
         SCOPED_TRACE(chunk->gameObject().name);
+        if (chunk->gameObject().name == "Skirt") {
+            EXPECT_FALSE(chunk->gameObject().GetComponent<Collider>()) << "beyond the edge is only seen";
+            EXPECT_GT(chunk->gameObject().GetComponent<MeshFilter>()->sharedMesh->bounds().size().x, 3000);
+            continue;
+        }
         auto* collider = chunk->gameObject().GetComponent<MeshCollider>();
         ASSERT_TRUE(collider && collider->sharedMesh());
         EXPECT_FALSE(collider->convex);
