@@ -112,6 +112,16 @@ void AddLevelsOfDetail(const BodyShape& shape, GameObject& car, const CarMateria
     car.AddComponent<LODGroup>()->SetLODs({near, distant});
 }
 
+// Glass and lamps lie within the shadow of the shell round them (and glass lets the light
+// through), so they are left out of the shadow map: a car's shadow draws are its shell, its
+// parts and its tyres.
+void ShadowsFromTheShell(GameObject& car, const CarMaterials& looks) {
+    for (MeshRenderer* r : car.GetComponentsInChildren<MeshRenderer>(true)) {
+        const Material* m = r->sharedMaterial.get();
+        if (m == looks.glass.get() || m == looks.headLamp.get() || m == looks.tailLamp.get()) r->castShadows = false;
+    }
+}
+
 void AddController(const CarEntry& entry, const BodyShape& shape, GameObject& car) {
     auto* rb = car.AddComponent<Rigidbody>();
     rb->mass = entry.mass;
@@ -177,6 +187,7 @@ GameObject* BuildCarModel(const CarEntry& entry, CarModelOptions options) {
     BuildTuningRig(shape, *car, *body);
     BuildDriverFigures(shape, *car, looks, *body);
     AddLevelsOfDetail(shape, *car, looks, *body);
+    ShadowsFromTheShell(*car, looks);
     AddController(entry, shape, *car);
     AddStats(entry, *car);
     AddCameraAndDriver(shape, *car, *body);

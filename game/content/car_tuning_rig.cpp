@@ -30,7 +30,9 @@ GameObject* MeshPiece(const std::string& name, Transform& parent, Vector3 at, st
     GameObject* go = GameObject::Create(name, &parent);
     go->transform().localPosition = at;
     go->AddComponent<MeshFilter>()->sharedMesh = std::move(mesh);
-    go->AddComponent<MeshRenderer>()->sharedMaterial = std::move(look);
+    auto* renderer = go->AddComponent<MeshRenderer>();
+    renderer->sharedMaterial = std::move(look);
+    renderer->castShadows = false;  // under the hood or the bumper: within the shell's shadow
     return go;
 }
 
