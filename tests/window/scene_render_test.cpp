@@ -99,5 +99,26 @@ TEST_F(SceneRender, OnlyCastersInTheLightsBoxAreDrawnIntoTheShadowMap) {
     EXPECT_EQ(Stats().drawCalls, before + 3) << "and the near one in the view and the shadow map";
 }
 
+// Copies of one mesh in one material (a car's tyres, a row of posts) are drawn together, up
+// to eight in a draw, and the picture is what drawing them one by one gives.
+TEST_F(SceneRender, CopiesOfAMeshInOneMaterialShareADraw) {
+    BuildBoxScene(1);
+    auto paint = MakeMaterial("Post", {0.9f, 0.8f, 0.1f, 1});
+    std::vector<GameObject*> posts;
+    for (int i = 0; i < 9; ++i) {
+        posts.push_back(MakeMeshObject("Post", PrimitiveMeshes::Box({0.3f, 1.2f, 0.3f}), paint, nullptr,
+                                       {-4.0f + static_cast<float>(i), 0.6f, 3}));
+    }
+    auto apart = Shot("copies_apart");
+    const int drawsApart = Stats().drawCalls;
+    auto shared = PrimitiveMeshes::Box({0.3f, 1.2f, 0.3f});
+    for (GameObject* post : posts) post->GetComponent<MeshFilter>()->sharedMesh = shared;
+    auto together = Shot("copies_together");
+    ASSERT_TRUE(apart && together);
+    EXPECT_EQ(DifferingPixels(*apart, *together, 8), 0);
+    // Nine drawn apart in the view and the shadow map; together, eight and one in each.
+    EXPECT_EQ(Stats().drawCalls, drawsApart - 2 * 7);
+}
+
 }  // namespace
 }  // namespace crumple::test

@@ -12,11 +12,35 @@ namespace {
 constexpr float kShadowRadius = 35;
 constexpr int kSoftShadowMapSize = 2048;  // from this size on, a softer kernel
 
+constexpr std::size_t kMaxInstances = 8;  // as the shaders' arrays
+
 // The inverse transpose of the upper 3x3, for normals under non-uniform scale.
 void NormalMatrix(const Matrix4x4& model, float out[9]) {
     Matrix4x4 n = model.inverse().transpose();
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 3; ++r) out[c * 3 + r] = n.at(r, c);
+}
+
+// Splits the items that pass `take` into groups that one draw can show: the same mesh (and,
+// when `sameLook`, the same material and shadow switch), at most kMaxInstances, each group
+// in the place of its nearest item in the list.
+template <typename Take>
+std::vector<std::vector<std::size_t>> Groups(const std::vector<DrawItem>& items, bool sameLook, Take take) {
+    std::vector<std::vector<std::size_t>> groups;
+    std::vector<bool> placed(items.size(), false);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (placed[i] || !take(items[i])) continue;
+        std::vector<std::size_t>& group = groups.emplace_back(1, i);
+        for (std::size_t j = i + 1; j < items.size() && group.size() < kMaxInstances; ++j) {
+            const DrawItem &a = items[i], &b = items[j];
+            bool alike = a.mesh == b.mesh && (!sameLook || (a.material == b.material && a.receiveShadows == b.receiveShadows));
+            if (!placed[j] && alike && take(b)) {
+                group.push_back(j);
+                placed[j] = true;
+            }
+        }
+    }
+    return groups;
 }
 
 }  // namespace
@@ -55,21 +79,22 @@ bool SurfaceRenderer::DrawShadows(const FrameView& view, int mapSize) {
     glDisable(GL_CULL_FACE);
     depth_.Use();
     depth_.Set("uLightMatrix", shadowFit_.lightViewProjection);
-    auto draw = [&](const std::vector<DrawItem>& items) {
-        for (const auto& item : items) {
-            // What lies outside the light's box would not reach the map: no draw for it.
-            if (!item.castShadows || !BoundsInFrustum(shadowFit_.lightViewProjection, item.bounds)) continue;
-            const GpuMesh* gpu = meshes_.Get(item.meshOwner);
-            if (!gpu) continue;
-            depth_.Set("uModel", item.model);
-            glBindVertexArray(gpu->vao);
-            glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-            ++stats_.drawCalls;
-        }
+    // What lies outside the light's box would not reach the map: no draw for it. Objects
+    // outside the camera's view still cast shadows into it, but the frame view culls by the
+    // camera; near the edges a shadow may start late. The radius keeps it rare.
+    auto casts = [&](const DrawItem& item) {
+        return item.castShadows && BoundsInFrustum(shadowFit_.lightViewProjection, item.bounds);
     };
-    // Objects outside the camera's view still cast shadows into it, but the frame view
-    // culls by the camera; near the edges a shadow may start late. The radius keeps it rare.
-    draw(view.opaque);
+    for (const std::vector<std::size_t>& group : Groups(view.opaque, false, casts)) {
+        const GpuMesh* gpu = meshes_.Get(view.opaque[group[0]].meshOwner);
+        if (!gpu) continue;
+        std::vector<float> models;
+        for (std::size_t i : group) models.insert(models.end(), view.opaque[i].model.m.begin(), view.opaque[i].model.m.end());
+        glUniformMatrix4fv(depth_.Location("uModels"), static_cast<GLsizei>(group.size()), GL_FALSE, models.data());
+        glBindVertexArray(gpu->vao);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(group.size()));
+        ++stats_.drawCalls;
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
 }
@@ -126,22 +151,28 @@ void SurfaceRenderer::SetFrameUniforms(const FrameView& view) {
     }
 }
 
-void SurfaceRenderer::DrawOne(const DrawItem& item) {
-    const GpuMesh* gpu = meshes_.Get(item.meshOwner);
+void SurfaceRenderer::DrawGroup(const std::vector<DrawItem>& items, const std::vector<std::size_t>& group) {
+    const DrawItem& first = items[group[0]];
+    const GpuMesh* gpu = meshes_.Get(first.meshOwner);
     if (!gpu) return;
-    const Material& m = *item.material;
+    const Material& m = *first.material;
     Program& p = surface_;
-    p.Set("uModel", item.model);
-    float normal[9];
-    NormalMatrix(item.model, normal);
-    glUniformMatrix3fv(p.Location("uNormalMatrix"), 1, GL_FALSE, normal);
+    std::vector<float> models, normals(group.size() * 9);
+    for (std::size_t k = 0; k < group.size(); ++k) {
+        const Matrix4x4& model = items[group[k]].model;
+        models.insert(models.end(), model.m.begin(), model.m.end());
+        NormalMatrix(model, &normals[k * 9]);
+    }
+    const auto count = static_cast<GLsizei>(group.size());
+    glUniformMatrix4fv(p.Location("uModels"), count, GL_FALSE, models.data());
+    glUniformMatrix3fv(p.Location("uNormalMatrices"), count, GL_FALSE, normals.data());
     p.SetLinearRgba("uColor", m.color);
     p.SetLinearRgb("uEmission", m.emission);
     p.Set("uSmoothness", m.smoothness);
     p.Set("uUnlit", m.shading == Material::Shading::Unlit ? 1 : 0);
     p.Set("uFlat", m.flatShading ? 1 : 0);
     p.Set("uTexScale", m.textureScale);
-    p.Set("uShadows", shadowsThisFrame_ && item.receiveShadows ? pcf_ : 0);
+    p.Set("uShadows", shadowsThisFrame_ && first.receiveShadows ? pcf_ : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(m.GetTexture("_MainTex"), true));
     auto mask = m.GetTexture("_DetailMask");
@@ -153,9 +184,9 @@ void SurfaceRenderer::DrawOne(const DrawItem& item) {
     // Generic attribute values stand in for arrays a mesh does not have.
     if (!gpu->hasNormals) glVertexAttrib3f(1, 0, 0, 0);
     if (!gpu->hasUv) glVertexAttrib2f(2, 0, 0);
-    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++stats_.drawCalls;
-    ++stats_.meshesDrawn;
+    stats_.meshesDrawn += static_cast<int>(group.size());
 }
 
 void SurfaceRenderer::DrawMeshes(const FrameView& view, bool transparent) {
@@ -175,7 +206,15 @@ void SurfaceRenderer::DrawMeshes(const FrameView& view, bool transparent) {
     }
     surface_.Use();
     SetFrameUniforms(view);
-    for (const auto& item : transparent ? view.transparent : view.opaque) DrawOne(item);
+    const std::vector<DrawItem>& items = transparent ? view.transparent : view.opaque;
+    if (transparent) {
+        // Back to front, one by one: grouping would break the order blending needs.
+        for (std::size_t i = 0; i < items.size(); ++i) DrawGroup(items, {i});
+    } else {
+        for (const std::vector<std::size_t>& group : Groups(items, true, [](const DrawItem&) { return true; })) {
+            DrawGroup(items, group);
+        }
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -1,5 +1,8 @@
 #pragma once
 // The world's passes: the sun's shadow map, the sky, and the meshes with their materials.
+#include <cstddef>
+#include <vector>
+
 #include "runtime/render/frame_view.h"
 #include "runtime/render/gl/mesh_cache.h"
 #include "runtime/render/gl/program.h"
@@ -21,7 +24,8 @@ public:
 
 private:
     void SetFrameUniforms(const FrameView& view);
-    void DrawOne(const DrawItem& item);
+    // Draws items[group...]: copies of one mesh in one material, in one instanced draw.
+    void DrawGroup(const std::vector<DrawItem>& items, const std::vector<std::size_t>& group);
 
     RenderStats& stats_;
     MeshCache meshes_;

@@ -6,8 +6,10 @@ const char* const kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// One draw shows up to eight copies of a mesh in one material (a car's four tyres), each with
+// its own place.
+uniform mat4 uModels[8];
+uniform mat3 uNormalMatrices[8];
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 out vec3 vWorld;
@@ -15,9 +17,9 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = uModels[gl_InstanceID] * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = uNormalMatrices[gl_InstanceID] * aNormal;
     vUv = aUv;
     vShadow = uShadowMatrix * world;
     gl_Position = uViewProjection * world;
@@ -132,9 +134,9 @@ void main() {
 
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+uniform mat4 uModels[8];
 uniform mat4 uLightMatrix;
-void main() { gl_Position = uLightMatrix * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightMatrix * uModels[gl_InstanceID] * vec4(aPosition, 1.0); }
 )";
 
 const char* const kDepthFragment = R"(#version 330 core
