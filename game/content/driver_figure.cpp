@@ -28,19 +28,32 @@ GameObject* Limb(const char* name, Transform& parent, Vector3 at, Vector3 size, 
     return go;
 }
 
+// The seated figure's two meshes, one per look, the same in every car (a car scales the
+// figure to its cabin), so the renderer draws the drivers of several cars together.
+struct FigureMeshes {
+    std::shared_ptr<Mesh> cloth, skin;
+};
+
+const FigureMeshes& SeatedMeshes() {
+    static const FigureMeshes meshes = [] {
+        world::PieceBuilder cloth, skin;
+        cloth.Box({0, 0.3f, -0.05f}, {0.38f, 0.5f, 0.22f}, Quaternion::Euler(-12, 0, 0));  // torso
+        skin.Box({0, 0.68f, -0.02f}, {0.2f, 0.24f, 0.22f});                                // head
+        cloth.Box({0, 0.04f, 0.22f}, {0.34f, 0.14f, 0.42f});                               // thighs
+        skin.Box({-0.2f, 0.38f, 0.2f}, {0.09f, 0.09f, 0.42f}, Quaternion::Euler(20, 8, 0));  // arms
+        skin.Box({0.2f, 0.38f, 0.2f}, {0.09f, 0.09f, 0.42f}, Quaternion::Euler(20, -8, 0));
+        return FigureMeshes{cloth.Build("DriverClothes"), skin.Build("DriverSkin")};
+    }();
+    return meshes;
+}
+
 // The figure sits still in its seat, so it is drawn as one mesh per look, not limb by limb;
 // it lies inside the car's shadow and casts none of its own.
 GameObject* SeatedFigure(Transform& car, Vector3 seat, const CarMaterials& looks) {
     GameObject* figure = GameObject::Create("Maneken", &car);
     figure->transform().localPosition = seat;
-    world::PieceBuilder cloth, skin;
-    cloth.Box({0, 0.3f, -0.05f}, {0.38f, 0.5f, 0.22f}, Quaternion::Euler(-12, 0, 0));  // torso
-    skin.Box({0, 0.68f, -0.02f}, {0.2f, 0.24f, 0.22f});                                // head
-    cloth.Box({0, 0.04f, 0.22f}, {0.34f, 0.14f, 0.42f});                               // thighs
-    skin.Box({-0.2f, 0.38f, 0.2f}, {0.09f, 0.09f, 0.42f}, Quaternion::Euler(20, 8, 0));  // arms
-    skin.Box({0.2f, 0.38f, 0.2f}, {0.09f, 0.09f, 0.42f}, Quaternion::Euler(20, -8, 0));
-    for (auto [name, mesh, look] : {std::tuple{"Clothes", cloth.Build("DriverClothes"), looks.cloth},
-                                    std::tuple{"Skin", skin.Build("DriverSkin"), looks.skin}}) {
+    const FigureMeshes& meshes = SeatedMeshes();
+    for (auto [name, mesh, look] : {std::tuple{"Clothes", meshes.cloth, looks.cloth}, std::tuple{"Skin", meshes.skin, looks.skin}}) {
         GameObject* part = GameObject::Create(name, &figure->transform());
         part->AddComponent<MeshFilter>()->sharedMesh = mesh;
         auto* renderer = part->AddComponent<MeshRenderer>();
