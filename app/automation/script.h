@@ -17,6 +17,7 @@ struct ScriptCommand {
         Press, Hold, Wait, WaitScene, WaitActive, WaitText,
         ExpectScene, ExpectActive, ExpectText, ExpectPref, SetPref,
         Log, Screenshot, Quit, LoadScene,
+        Teleport, View, ExpectUpright, ExpectNear,
     };
     Kind kind = Kind::Log;
     int line = 0;
@@ -29,6 +30,7 @@ struct ScriptCommand {
     bool active = true;     // expect-active
     DriveControls controls; // hold
     double seconds = 0;     // hold, wait; timeout of the wait-* commands
+    float number = 0;       // teleport: speed in km/h; expect-near: metres
 };
 
 class ScriptError : public std::runtime_error {

@@ -20,7 +20,9 @@ const std::map<std::string, Kind, std::less<>>& Verbs() {
         {"expect-text", Kind::ExpectText}, {"expect-pref", Kind::ExpectPref},
         {"set-pref", Kind::SetPref},      {"log", Kind::Log},
         {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
-        {"load-scene", Kind::LoadScene},
+        {"load-scene", Kind::LoadScene},  {"teleport", Kind::Teleport},
+        {"view", Kind::View},             {"expect-upright", Kind::ExpectUpright},
+        {"expect-near", Kind::ExpectNear},
     };
     return verbs;
 }
@@ -38,6 +40,16 @@ double Seconds(const std::string& word, int line, const char* what) {
         throw ScriptError(line, std::string(what) + " must be a number of seconds (0 or more), not \"" + word + "\"");
     }
     return value;
+}
+
+// A distance or a speed: a finite number, 0 or more.
+float Amount(const std::string& word, int line, const char* what) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < 0 || value > 1e6) {
+        throw ScriptError(line, std::string(what) + " must be a number from 0 to 1000000, not \"" + word + "\"");
+    }
+    return static_cast<float>(value);
 }
 
 DriveControls Controls(const std::string& word, int line) {
@@ -182,6 +194,23 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view writte
         case Kind::LoadScene:
             Count(w, 1, 0, line, "load-scene NAME");
             c.path = w[1];
+            break;
+        case Kind::Teleport:
+            Count(w, 1, 1, line, "teleport PATH [KMH]");
+            c.path = w[1];
+            if (w.size() > 2) c.number = Amount(w[2], line, "teleport speed");
+            break;
+        case Kind::View:
+            Count(w, 1, 0, line, "view PATH");
+            c.path = w[1];
+            break;
+        case Kind::ExpectUpright:
+            Count(w, 0, 0, line, "expect-upright");
+            break;
+        case Kind::ExpectNear:
+            Count(w, 2, 0, line, "expect-near PATH METRES");
+            c.path = w[1];
+            c.number = Amount(w[2], line, "distance");
             break;
     }
     return c;

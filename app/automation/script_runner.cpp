@@ -4,6 +4,7 @@
 
 #include "app/automation/contained_file.h"
 #include "app/automation/script_checks.h"
+#include "app/automation/script_world.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -110,6 +111,10 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             if (!SceneManager::LoadSceneAsync(c.path)) Fail(c, "no scene " + Quote(c.path) + " or a load is under way");
             else Say(c, "loading " + Quote(c.path));
             return true;
+        case Kind::Teleport: Answer(c, TeleportPlayerCar(c.path, c.number)); return true;
+        case Kind::View: Answer(c, ViewFrom(c.path)); return true;
+        case Kind::ExpectUpright: Answer(c, PlayerCarUpright()); return true;
+        case Kind::ExpectNear: Answer(c, PlayerCarNear(c.path, c.number)); return true;
         case Kind::Quit:
             Say(c, "quit");
             Finish(0);
@@ -220,6 +225,11 @@ void ScriptRunner::Screenshot(const ScriptCommand& c) {
         return Fail(c, *refused);
     }
     Say(c, "saved " + path->string());
+}
+
+void ScriptRunner::Answer(const ScriptCommand& c, const WorldAnswer& answer) {
+    if (answer.ok) Say(c, answer.what);
+    else Fail(c, answer.what);
 }
 
 void ScriptRunner::Say(const ScriptCommand& c, const std::string& what) {

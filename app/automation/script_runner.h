@@ -15,6 +15,8 @@
 
 namespace crumple {
 
+struct WorldAnswer;
+
 class ScriptRunner {
 public:
     // Screenshots go below screenshotDir (relative names only).
@@ -48,6 +50,7 @@ private:
     void ExpectPref(const ScriptCommand& c);
     void SetPref(const ScriptCommand& c);
     void Screenshot(const ScriptCommand& c);
+    void Answer(const ScriptCommand& c, const WorldAnswer& answer);
     void Say(const ScriptCommand& c, const std::string& what);
     void Fail(const ScriptCommand& c, const std::string& what);
     void Finish(int code);

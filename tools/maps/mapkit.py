@@ -333,3 +333,154 @@ def count_coins(objects):
             total += 1
         total += count_coins(o.get("children", []))
     return total
+
+
+# --- shapes made of blocks -----------------------------------------------------------------
+# Boxes turned and placed so that their tops make a driving surface. Rotations follow the
+# engine's order (yaw, then pitch, then roll: R = Ry * Rx * Rz); a negative pitch raises a
+# block's far (+z) end.
+
+def euler_apply(euler, v):
+    """v turned by the Euler angles [x, y, z] in degrees (R = Ry * Rx * Rz)."""
+    ax, ay, az = (math.radians(a) for a in euler)
+    x, y, z = v
+    # Rz
+    x, y = x * math.cos(az) - y * math.sin(az), x * math.sin(az) + y * math.cos(az)
+    # Rx
+    y, z = y * math.cos(ax) - z * math.sin(ax), y * math.sin(ax) + z * math.cos(ax)
+    # Ry
+    x, z = x * math.cos(ay) + z * math.sin(ay), -x * math.sin(ay) + z * math.cos(ay)
+    return [x, y, z]
+
+
+def heading(yaw):
+    """The unit vector of a heading in the ground plane (0 is +z, 90 is +x)."""
+    return [math.sin(math.radians(yaw)), 0, math.cos(math.radians(yaw))]
+
+
+def right_of(yaw):
+    return heading(yaw + 90)
+
+
+def slab(name, start, end, width, color, thickness=0.5, tag=None):
+    """A block whose top face runs from `start` to `end` (the middle of its near and far
+    edges), `width` wide and level across."""
+    d = sub(end, start)
+    flat = math.hypot(d[0], d[2])
+    yaw = math.degrees(math.atan2(d[0], d[2])) if flat > 1e-9 else 0
+    pitch = -math.degrees(math.atan2(d[1], flat))
+    rot = [pitch, yaw, 0]
+    up = euler_apply(rot, [0, 1, 0])
+    centre = add(lerp(start, end, 0.5), scale(up, -thickness / 2))
+    return block(name, centre, [width, thickness, length(d)], color, rotation=rot, tag=tag)
+
+
+def wedge(name, start, yaw, run, height, width, color, thickness=0.5):
+    """A kicker ramp: rises from the ground at `start` along `yaw` to `height` over `run`
+    metres, with a wall under its lip. Returns (object, lip) where lip is the middle of the
+    top edge, where a jump leaves the ramp."""
+    fwd = heading(yaw)
+    lip = add(start, add(scale(fwd, run), [0, height, 0]))
+    parts = [slab("Face", start, lip, width, color, thickness)]
+    if height > 0.6:
+        back = add(lip, scale(fwd, -0.25))
+        parts.append(block("Lip", [back[0], height / 2, back[2]], [width, height, 0.5], color, rotation=[0, yaw, 0]))
+    return group(name, parts), lip
+
+
+def table_top(name, start, yaw, run, top, height, width, color, tag=None):
+    """A table-top: up a ramp, across a flat top, down a ramp of the same slope. Returns
+    (object, lip of the way up, end of the way down)."""
+    fwd = heading(yaw)
+    a = start
+    b = add(a, add(scale(fwd, run), [0, height, 0]))
+    c = add(b, scale(fwd, top))
+    d = add(c, add(scale(fwd, run), [0, -height, 0]))
+    mid = lerp(b, c, 0.5)
+    parts = [slab("Up", a, b, width, color), slab("Down", c, d, width, color),
+             block("Top", [mid[0], height / 2, mid[2]], [width, height, top], color, rotation=[0, yaw, 0])]
+    return group(name, parts), b, d
+
+
+def plateau(name, centre, top_size, height, slope_run, color, ramp_color=None):
+    """A flat-topped hill: a square top `top_size` across at `height`, with a ramp up each
+    of its four sides. Returns (object, top centre)."""
+    ramp_color = ramp_color or color
+    top = add(centre, [0, height, 0])
+    parts = [block("Top", [centre[0], height / 2, centre[2]], [top_size, height, top_size], color)]
+    for side, yaw in (("North", 0), ("East", 90), ("South", 180), ("West", 270)):
+        fwd = heading(yaw)
+        edge = add(top, scale(fwd, top_size / 2))
+        foot = add(add(centre, scale(fwd, top_size / 2 + slope_run)), [0, 0, 0])
+        parts.append(slab("Slope" + side, foot, edge, top_size, ramp_color, thickness=0.8))
+    return group(name, parts), top
+
+
+def block_loop(name, base, yaw, radius, width, shift, segments, color, thickness=0.4, rail=0, rail_color=None,
+               bank=0):
+    """A loop the car drives round on the inside: `segments` blocks on a vertical circle of
+    `radius` standing on `base` (its lowest point) in the direction `yaw`, drifting `shift`
+    metres to the right over the turn so the way out runs beside the way in. Flat blocks do
+    not steer a car along that drift, so with `rail` > 0 a kerb that high runs along the left
+    edge of the upper part and nudges it over, and a `bank` (degrees) tilts each block's
+    surface towards the drift so the car's own weight carries it over. Returns (object, top point) where the top is
+    the middle of the surface at the highest point."""
+    fwd, right = heading(yaw), right_of(yaw)
+    centre = add(base, [0, radius, 0])
+    seg_len = 2 * math.pi * radius / segments * 1.04
+    parts = []
+    for i in range(segments):
+        phi = 2 * math.pi * (i + 0.5) / segments
+        surface = add(add(centre, scale(fwd, radius * math.sin(phi))), [0, -radius * math.cos(phi), 0])
+        surface = add(surface, scale(right, shift * (i + 0.5) / segments))
+        outward = [x / radius for x in sub(surface, add(centre, scale(right, shift * (i + 0.5) / segments)))]
+        pos = add(surface, scale(outward, thickness / 2))
+        tilt = -bank * math.sin(phi / 2)  # none at the way in and out, most at the top
+        rot = [-math.degrees(phi), yaw, tilt]
+        parts.append(block("Segment%02d" % i, pos, [width, thickness, seg_len], color, rotation=rot))
+        if rail > 0 and 0.08 < (i + 0.5) / segments < 0.92:
+            inward = euler_apply(rot, [0, 1, 0])
+            edge = add(add(surface, scale(right, -width / 2 + 0.2)), scale(inward, rail / 2))
+            parts.append(block("Rail%02d" % i, edge, [0.4, rail, seg_len], rail_color or color, rotation=rot))
+    top = add(add(centre, [0, radius, 0]), scale(right, shift / 2))
+    return group(name, parts), top
+
+
+def half_pipe(name, start, yaw, run, floor, radius, width_segments, color, thickness=0.5):
+    """A half-pipe: a flat floor `floor` metres wide running `run` metres along `yaw` from
+    `start` (the middle of its near end), with a quarter-circle wall of `radius` on each side
+    made of `width_segments` blocks. Returns (object, wall top points left and right at the
+    middle of the run)."""
+    fwd, right = heading(yaw), right_of(yaw)
+    mid = add(start, scale(fwd, run / 2))
+    parts = [block("Floor", add(mid, [0, -thickness / 2, 0]), [floor, thickness, run], color, rotation=[0, yaw, 0])]
+    seg = math.pi / 2 * radius / width_segments * 1.05
+    tops = []
+    for side, sign in (("Left", -1), ("Right", 1)):
+        centre = add(add(mid, scale(right, sign * floor / 2)), [0, radius, 0])
+        for i in range(width_segments):
+            a = (i + 0.5) / width_segments * math.pi / 2
+            surface = add(add(centre, scale(right, sign * radius * math.sin(a))), [0, -radius * math.cos(a), 0])
+            out = [x / radius for x in sub(surface, centre)]
+            pos = add(surface, scale(out, thickness / 2))
+            # The wall's block lies along the run and tilts up across it.
+            parts.append(block("%sWall%d" % (side, i), pos, [seg, thickness, run], color,
+                               rotation=[0, yaw, sign * math.degrees(a)]))
+        tops.append(add(add(centre, scale(right, sign * radius)), [0, 0, 0]))
+    return group(name, parts), tops
+
+
+def container(name, position, yaw, color, size=(2.5, 2.6, 12)):
+    """A shipping container standing on `position` (its floor's middle)."""
+    return block(name, add(position, [0, size[1] / 2, 0]), list(size), color, rotation=[0, yaw, 0])
+
+
+def boundary_walls(half, height=4, color=(0.6, 0.6, 0.65), thickness=1, name="Walls"):
+    """Four walls round a square yard 2 * half across, centred on the origin."""
+    side = 2 * half + thickness
+    return group(name, [
+        block("WallNorth", [0, height / 2, half], [side, height, thickness], color, tag="wall"),
+        block("WallSouth", [0, height / 2, -half], [side, height, thickness], color, tag="wall"),
+        block("WallWest", [-half, height / 2, 0], [thickness, height, side], color, tag="wall"),
+        block("WallEast", [half, height / 2, 0], [thickness, height, side], color, tag="wall"),
+    ])
