@@ -37,9 +37,11 @@ def jump_line(coins, places):
     parts = []
     z = 60
     for i in range(4):
-        kick, lip = mk.wedge("Kicker%d" % i, [0, 0, z], 0, 10, 2.5, 8, ORANGE)
+        kick, lip = mk.ramp("Kicker%d" % i, [0, 0, z], 0, length=10, height=2.5, width=8, profile="Kicker",
+                            material="wood")
         land_far = [0, 0, z + 10 + 18 + 14]
-        land, land_lip = mk.wedge("Landing%d" % i, land_far, 180, 14, 2.5, 10, YELLOW)
+        land, land_lip = mk.ramp("Landing%d" % i, land_far, 180, length=14, height=2.5, width=10,
+                                 sideWalls=True, material="concrete")
         parts += [kick, land]
         coins += mk.coin_jump(lip, land_lip, 5, 3)
         if i == 0:
@@ -48,8 +50,10 @@ def jump_line(coins, places):
             coins += mk.coin_line([0, 0, z - 18], [0, 0, z - 6], 3)
         z = land_far[2] + 23
     places.append(("JumpLineStart", [0, 0, 20], 0))
-    mega, lip = mk.wedge("MegaRamp", [0, 0, 360], 0, 30, 10, 14, ORANGE)
-    landing, land_lip = mk.wedge("MegaLanding", [0, 0, 480], 180, 32, 8, 18, YELLOW)
+    mega, lip = mk.ramp("MegaRamp", [0, 0, 360], 0, length=30, height=10, width=14, profile="Kicker",
+                        sideWalls=True, wallHeight=1.2, material="wood")
+    landing, land_lip = mk.ramp("MegaLanding", [0, 0, 480], 180, length=32, height=8, width=18,
+                                sideWalls=True, material="concrete")
     coins += mk.coin_line([0, 0, 318], [0, 0, 352], 6)
     coins += mk.coin_jump(lip, land_lip, 10, 9)
     places.append(("MegaRampRunUp", [0, 0, 310], 0))
@@ -102,31 +106,27 @@ def half_pipe(coins, places):
 
 
 def container_yard(coins, places):
-    """Rows of stacked containers, one to three high, with a ramp up onto the high row."""
+    """A dense yard of container stacks, one to three high, in a grid with alleys between;
+    a ramp leads up onto the first stack and the tops are close enough to hop between. One
+    stack by the entrance is loose and falls when hit."""
     parts = []
-    rows = [(-170, 1), (-200, 2), (-230, 2), (-260, 3), (-290, 1)]
-    n = 0
-    for r, (z, levels) in enumerate(rows):
-        for c in range(2):
-            x = 200 + c * 70
-            stack = []
-            for lv in range(levels):
-                colour = CONTAINER_COLOURS[(n + lv) % len(CONTAINER_COLOURS)]
-                stack.append(mk.container("Level%d" % lv, [0, lv * 2.6, 0], 90, colour))
-            parts.append(mk.obj("Stack%d" % n, position=[x, 0, z], children=stack))
-            top_y = levels * 2.6
-            coins += mk.coin_line([x - 4, top_y, z], [x + 4, top_y, z], 3)
-            n += 1
-    ramp, lip = mk.wedge("YardRamp", [235, 0, -120], 180, 24, 5.2, 8, ORANGE)
+    size = [2.44, 2.59, 12.19]
+    levels = [[1, 2, 1, 3], [2, 3, 2, 1], [1, 2, 3, 2], [3, 1, 2, 1]]
+    for r in range(4):
+        for c in range(4):
+            x, z, n = 190 + c * 18, -175 - r * 14, r * 4 + c
+            parts.append(mk.container_stack("Stack%d" % n, [x, 0, z], 90, columns=3, layers=levels[r][c], size=size,
+                                            spacing=0.3))
+            top_y = levels[r][c] * size[1]
+            coins += mk.coin_line([x - 3.5, top_y, z], [x + 3.5, top_y, z], 2)
+    parts.append(mk.container_stack("KnockOver", [262, 0, -140], 0, columns=2, layers=3, mass=2500,
+                                    material="rusty_metal"))
+    ramp, lip = mk.ramp("YardRamp", [190, 0, -125], 180, length=46, height=2.59, width=8, material="metal",
+                        sideWalls=True)
     parts.append(ramp)
-    coins += mk.coin_line([235, 0, -112], lerp_y([235, 0, -130], 5.2 * 0.4), 4)
-    coins.append([235, 0, -100])
-    places.append(("ContainerYard", [235, 0, -90], 180))
+    coins += mk.coin_line([190, 0.4, -130], [190, 2.2, -165], 3)
+    places.append(("ContainerYard", [190, 0, -100], 180))
     return mk.group("ContainerYard", parts)
-
-
-def lerp_y(p, y):
-    return [p[0], y, p[2]]
 
 
 def hills(coins, places):
@@ -146,11 +146,13 @@ def table_tops(coins, places):
     parts = []
     z = 200
     for i in range(5):
-        obj, lip, end = mk.table_top("TableTop%d" % i, [-300, 0, z], 0, 8, 10, 2.5, 8, TABLE)
+        obj, lip = mk.ramp("TableTop%d" % i, [-300, 0, z], 0, length=8, height=2.5, width=8, profile="TableTop",
+                           tableLength=10, landingLength=8, material="dirt")
         parts.append(obj)
-        coins += mk.coin_line([lip[0], 2.5, lip[2] + 2], [lip[0], 2.5, lip[2] + 8], 3)
-        coins += mk.coin_line([-300, 0, end[2] + 6], [-300, 0, end[2] + 12], 2)
-        z = end[2] + 19
+        end_z = z + 8 + 10 + 8
+        coins += mk.coin_line([-300, 2.5, lip[2] + 2], [-300, 2.5, lip[2] + 8], 3)
+        coins += mk.coin_line([-300, 0, end_z + 6], [-300, 0, end_z + 12], 2)
+        z = end_z + 19
     places.append(("TableTopStart", [-300, 0, 170], 0))
     return mk.group("TableTops", parts)
 
@@ -212,7 +214,7 @@ def main():
     viewpoints = mk.group("Viewpoints", [
         mk.obj("Loop", position=[128, 8, 22], rotation=[8, 25, 0]),
         mk.obj("JumpLine", position=[-30, 14, 40], rotation=[14, 30, 0]),
-        mk.obj("Yard", position=[150, 30, -80], rotation=[20, 140, 0]),
+        mk.obj("Yard", position=[160, 16, -120], rotation=[18, 140, 0]),
     ])
     objects = [
         mk.obj("Sun", rotation=[48, -35, 0],

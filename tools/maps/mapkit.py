@@ -484,3 +484,20 @@ def boundary_walls(half, height=4, color=(0.6, 0.6, 0.65), thickness=1, name="Wa
         block("WallWest", [-half, height / 2, 0], [thickness, height, side], color, tag="wall"),
         block("WallEast", [half, height / 2, 0], [thickness, height, side], color, tag="wall"),
     ])
+
+
+# --- the world's generators (docs/world.md) ------------------------------------------------
+
+def ramp(name, foot, yaw, length=12, height=2.5, width=6, profile="Wedge", **fields):
+    """A `Ramp` with its foot at `foot`, climbing along `yaw`. Returns (object, lip): the
+    lip is the middle of the top edge, where a jump leaves it (for a table-top, the top's
+    near edge). Other fields (tableLength, sideWalls, material, ...) pass through."""
+    block_fields = {"width": width, "length": length, "height": height, "profile": profile}
+    block_fields.update(fields)
+    lip = add(foot, add(scale(heading(yaw), length), [0, height, 0]))
+    return obj(name, position=foot, rotation=[0, yaw, 0], components=[comp_d("Ramp", block_fields)]), lip
+
+
+def container_stack(name, position, yaw=0, **fields):
+    """A `ContainerStack` centred on `position` (on the ground), long side along `yaw`."""
+    return obj(name, position=position, rotation=[0, yaw, 0], components=[comp_d("ContainerStack", fields)])
