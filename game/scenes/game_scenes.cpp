@@ -80,6 +80,7 @@
 #include "game/vehicle/material_preload.h"
 #include "game/vehicle/player_car_keys.h"
 #include "game/vehicle/repair_button.h"
+#include "game/vehicle/spawn_points.h"
 #include "game/vehicle/reset_car_button.h"
 #include "game/vehicle/run_engine_at_awake.h"
 #include "game/vehicle/slow_mo_button.h"
@@ -211,6 +212,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<StartFreemodePanel>("StartFreemodePanel");
     // The player's car and its widgets.
     Components::Register<CarContainer>("CarContainer");
+    Components::Register<SpawnPoints>("SpawnPoints");
     Components::Register<PlayerCarKeys>("PlayerCarKeys");
     Components::Register<RunEngineAtAwake>("RunEngineAtAwake");
     Components::Register<CarHealthUI>("CarHealthUI");

@@ -7,6 +7,7 @@
 #include "game/vehicle/car_health.h"
 #include "game/vehicle/car_stats.h"
 #include "game/vehicle/run_engine_at_awake.h"
+#include "game/vehicle/spawn_points.h"
 #include "platform/assets.h"
 #include "platform/engine/component_class.h"
 #include "platform/log.h"
@@ -62,6 +63,13 @@ bool CarContainer::ResetCar() {
 }
 
 void CarContainer::Awake() {
+    // The map's spawn points; the container wakes first in the map's order, so they are read
+    // before they wake themselves.
+    if (SpawnPositions.empty()) {
+        if (SpawnPoints* points = FindObjectOfType<SpawnPoints>()) {
+            for (Transform* point : points->Points()) SpawnPositions.push_back({point->position(), point->rotation()});
+        }
+    }
     if (SessionData::Online()) {
         SpawnMultiplayerCar(false);
         return;

@@ -255,8 +255,10 @@ def anchors(places, name="Anchors"):
 
 
 def spawn_points(places, name="SpawnPoints"):
-    """Spawn points as bare objects (position, heading); places is a list of (position, yaw)."""
-    return obj(name, children=[anchor("Spawn%d" % i, p, y) for i, (p, y) in enumerate(places)])
+    """The map's `SpawnPoints`: its children are where the player's car may start (position,
+    heading); places is a list of (position, yaw)."""
+    return obj(name, components=[comp("SpawnPoints")],
+               children=[anchor("Spawn%d" % i, p, y) for i, (p, y) in enumerate(places)])
 
 
 # --- output --------------------------------------------------------------------------------

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""The crash arena, "CRASHARENA1": a bowl in the middle of a dusty field 1.1 km across. The
+bowl's floor is ringed by banked walls with four gaps; a kicker inside each gap throws the car
+into the middle, where containers, pillars, tyre walls and barriers wait. Stands rise behind
+the walls between the gaps, floodlights on the diagonals. Outside, roads lead to the gaps, a
+dirt oval circles the arena and jumps point at it. One coin at a time (target mode).
+
+    python3 tools/maps/CRASHARENA1.py > data/scenes/CRASHARENA1.json
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import mapkit as mk  # noqa: E402
+
+MAP = "CRASHARENA1"
+TOTAL_COINS = 145  # GameData::GetTotalCoinsOnMap
+HALF = 550
+
+FLOOR_R, TOP_R, BANK_H = 60, 75, 7   # the bowl: flat floor, the bank's top edge, its height
+SEGMENTS = 40
+GAPS = (0, 90, 180, 270)             # compass bearings of the four ways in
+GAP_HALF = 14                         # degrees either side of a gap's bearing left open
+
+BANK = [0.82, 0.3, 0.22]
+BANK_STRIPE = [0.95, 0.95, 0.92]
+RIM = [0.55, 0.55, 0.6]
+FLOOR = [0.32, 0.32, 0.34]
+TYRES = [0.08, 0.08, 0.09]
+BARRIER = [0.85, 0.85, 0.8]
+PILLAR = [0.95, 0.75, 0.1]
+SEAT_COLOURS = [[0.8, 0.15, 0.15], [0.95, 0.95, 0.95], [0.15, 0.3, 0.75]]
+STAND = [0.5, 0.5, 0.54]
+ROAD = [0.22, 0.22, 0.24]
+DIRT = [0.55, 0.42, 0.28]
+WALL = [0.6, 0.55, 0.5]
+
+
+def in_gap(bearing):
+    return any(abs((bearing - g + 180) % 360 - 180) < GAP_HALF for g in GAPS)
+
+
+def bowl(coins, places):
+    """The floor, the banked ring with its gaps, and the rim wall behind it."""
+    parts = [mk.block("Floor", [0, 0.01, 0], [2 * FLOOR_R + 6, 0.02, 2 * FLOOR_R + 6], FLOOR)]
+    width = 2 * math.pi * TOP_R / SEGMENTS * 1.06
+    banks, rims = [], []
+    for i in range(SEGMENTS):
+        bearing = 360 * (i + 0.5) / SEGMENTS
+        if in_gap(bearing):
+            continue
+        colour = BANK if i % 2 else BANK_STRIPE
+        foot = mk.polar([0, 0, 0], FLOOR_R, bearing, 0)
+        top = mk.polar([0, 0, 0], TOP_R, bearing, BANK_H)
+        banks.append(mk.slab("Bank%02d" % i, foot, top, width, colour, thickness=0.8))
+        rim = mk.polar([0, 0, 0], TOP_R + 0.6, bearing, (BANK_H + 2.5) / 2)
+        rims.append(mk.block("Rim%02d" % i, rim, [width, BANK_H + 2.5, 1.2], RIM, rotation=[0, bearing, 0], tag="wall"))
+    parts += [mk.group("Banks", banks), mk.group("Rim", rims)]
+    for k in range(24):
+        bearing = 7.5 + 15 * k
+        if in_gap(bearing):
+            bearing += 7.5
+        coins.append(mk.polar([0, 0, 0], FLOOR_R + 7, bearing, BANK_H * 7 / 15))
+    places.append(("BowlCentre", [0, 0, 0], 0))
+    return mk.group("Bowl", parts)
+
+
+def kickers(coins, places):
+    """A kicker just inside each gap, pointing at the middle."""
+    parts = []
+    for g in GAPS:
+        name = {0: "North", 90: "East", 180: "South", 270: "West"}[g]
+        foot = mk.polar([0, 0, 0], 56, g, 0)
+        ramp, lip = mk.ramp("Kicker" + name, foot, (g + 180) % 360, length=10, height=2.8, width=9,
+                            profile="Kicker", sideWalls=True, material="metal")
+        parts.append(ramp)
+        coins += mk.coin_jump(lip, mk.polar([0, 0, 0], 24, g, 0), 3, 2.5)
+        coins.append(mk.polar([0, 0, 0], 66, g, 0))
+        places.append(("Gap" + name, mk.polar([0, 0, 0], 95, g, 0), (g + 180) % 360))
+    return mk.group("Kickers", parts)
+
+
+def obstacles(coins):
+    """The middle: a loose container stack, a ring of pillars, tyre walls and barriers."""
+    parts = [mk.container_stack("CrashStack", [0, 0, 0], 45, rows=1, columns=2, layers=2, mass=2500)]
+    for k in range(8):
+        bearing = 22.5 + 45 * k
+        parts.append(mk.block("Pillar%d" % k, mk.polar([0, 0, 0], 20, bearing, 2), [2, 4, 2], PILLAR,
+                              rotation=[0, bearing, 0]))
+    for k in range(4):
+        bearing = 45 + 90 * k
+        for j in range(5):
+            b = bearing - 10 + 5 * j
+            parts.append(mk.block("Tyres%d_%d" % (k, j), mk.polar([0, 0, 0], 34, b, 0.6), [2.6, 1.2, 1.2], TYRES,
+                                  rotation=[0, b, 0]))
+    for k in range(8):
+        bearing = 67.5 * k + 10
+        parts.append(mk.block("Barrier%d" % k, mk.polar([0, 0, 0], 44, bearing, 0.5), [4, 1, 0.7], BARRIER,
+                              rotation=[0, bearing + 90, 0]))
+    coins += mk.coin_ring([0, 0, 0], 27, 12, y=0, start_deg=0)
+    return mk.group("Obstacles", parts)
+
+
+def stands():
+    """Four stands of five rows behind the rim, between the gaps, and a floodlight on each
+    diagonal."""
+    parts = []
+    for s, bearing in enumerate((45, 135, 225, 315)):
+        rows = []
+        for r in range(5):
+            radius = TOP_R + 3 + r * 2
+            height = 2 + r * 1.6
+            for j in range(7):
+                b = bearing - 27 + 9 * j
+                width = 2 * math.pi * radius / 40 * 1.05
+                rows.append(mk.block("Step%d_%d" % (r, j), mk.polar([0, 0, 0], radius, b, height / 2),
+                                     [width, height, 2], STAND, rotation=[0, b, 0]))
+                rows.append(mk.block("Seats%d_%d" % (r, j), mk.polar([0, 0, 0], radius - 0.4, b, height + 0.25),
+                                     [width * 0.96, 0.5, 0.8], SEAT_COLOURS[(r + j) % 3], rotation=[0, b, 0]))
+        roof = mk.block("Roof", mk.polar([0, 0, 0], TOP_R + 8, bearing, 14), [46, 0.4, 12], RIM,
+                        rotation=[0, bearing, 0])
+        parts.append(mk.group("Stand%d" % s, rows + [roof]))
+        pole = mk.polar([0, 0, 0], TOP_R + 20, bearing + 45, 0)
+        parts.append(mk.obj("Floodlight%d" % s, position=pole, children=[
+            mk.block("Mast", [0, 11, 0], [0.8, 22, 0.8], RIM),
+            mk.block("Lamps", [0, 22.5, 0], [5, 2, 1], [1, 0.95, 0.8], rotation=[0, bearing + 45, 0]),
+        ]))
+    return mk.group("Stands", parts)
+
+
+def outside(coins, places):
+    """Roads from the yard's edge to the gaps, a dirt oval round the arena, and jumps."""
+    parts = []
+    for g in GAPS:
+        start, end = mk.polar([0, 0, 0], 100, g, 0.02), mk.polar([0, 0, 0], 420, g, 0.02)
+        parts.append(mk.slab("Road%d" % g, end, start, 12, ROAD, thickness=0.04))
+        coins += mk.coin_line(mk.polar([0, 0, 0], 170, g, 0), mk.polar([0, 0, 0], 270, g, 0), 6)
+    oval = []
+    for k in range(36):
+        a = 10 * k
+        p = [230 * math.sin(math.radians(a)), 0.03, 300 * math.cos(math.radians(a))]
+        q = [230 * math.sin(math.radians(a + 10)), 0.03, 300 * math.cos(math.radians(a + 10))]
+        oval.append(mk.slab("Oval%02d" % k, p, q, 14, DIRT, thickness=0.06))
+    parts.append(mk.group("DirtOval", oval))
+    for k in range(40):
+        a = 9 * k + 4.5
+        coins.append([230 * math.sin(math.radians(a)), 0, 300 * math.cos(math.radians(a))])
+    for j, bearing in enumerate((30, 150, 210, 330)):
+        foot = mk.polar([0, 0, 0], 160, bearing, 0)
+        ramp, lip = mk.ramp("FieldJump%d" % j, foot, (bearing + 180) % 360, length=14, height=3.5, width=8,
+                            profile="Kicker", material="wood")
+        parts.append(ramp)
+        coins += mk.coin_jump(lip, mk.polar([0, 0, 0], 118, bearing, 0), 4, 3.5)
+    places.append(("DirtOvalStart", [0, 0, -300], 90))
+    return mk.group("Outside", parts)
+
+
+SPAWNS = [([0, 0.6, -130], 0), ([-12, 0.6, -138], 0), ([12, 0.6, -138], 0), ([0, 0.6, -150], 0)]
+
+
+def check_coins(coins):
+    if len(coins) != TOTAL_COINS:
+        sys.exit("%s: %d coins placed, the map's total is %d" % (MAP, len(coins), TOTAL_COINS))
+    for c in coins:
+        for p, _ in SPAWNS:
+            if abs(c[0] - p[0]) < 15 and -5 < c[2] - p[2] < 45:
+                sys.exit("%s: coin at %s stands in the start's view" % (MAP, c))
+
+
+def main():
+    coins, places = [], [("StartArea", [0, 0, -130], 0)]
+    features = [bowl(coins, places), kickers(coins, places), obstacles(coins), stands(), outside(coins, places)]
+    # A few out in the quiet corners of the field.
+    coins += [[-420, 0, 0], [420, 0, 0], [0, 0, 430], [-420, 0, 300], [420, 0, -300], [-420, 0, -300],
+              [420, 0, 300], [100, 0, -200], [-100, 0, -200], [100, 0, 200], [-100, 0, 200], [-380, 0, 180],
+              [380, 0, -180]]
+    check_coins(coins)
+    viewpoints = mk.group("Viewpoints", [
+        mk.obj("Bowl", position=[0, 24, -88], rotation=[22, 0, 0]),
+        mk.obj("Kicker", position=[6, 3, -72], rotation=[4, -8, 0]),
+        mk.obj("Stands", position=[-135, 10, -150], rotation=[4, 42, 0]),
+    ])
+    objects = [
+        mk.obj("Sun", rotation=[28, 65, 0],
+               components=[mk.comp("Light", type="Directional", color=[1, 0.82, 0.62], intensity=1.15)]),
+        mk.obj("Ground", components=[mk.comp("GroundPlane", size=2 * HALF + 100, light=[0.62, 0.52, 0.38],
+                                              dark=[0.56, 0.46, 0.33], tiles=2 * HALF // 25)]),
+        mk.boundary_walls(HALF, 4, WALL),
+        mk.include("layouts/free_ride_common"),
+    ] + features + [mk.spawn_points(SPAWNS), mk.anchors(places), viewpoints,
+                    mk.coins_container(coins, target_mode=True)]
+    mk.write_scene(objects)
+
+
+if __name__ == "__main__":
+    main()
