@@ -5,6 +5,7 @@
 
 #include "app/automation/script.h"
 #include "app/automation/script_runner.h"
+#include "platform/camera.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "tests/support/engine_fixture.h"
@@ -80,6 +81,12 @@ TEST(ScriptParse, MalformedLinesAreNamed) {
         {"set-pref K bool 1\n", 1, "type must be int, float or string"},
         {"press \"Canvas/Open\n", 1, "unterminated quote"},
         {"quit now\n", 1, "usage: quit"},
+        {"teleport\n", 1, "usage: teleport PATH [KMH]"},
+        {"teleport Anchors/Start fast\n", 1, "teleport speed must be a number from 0 to 1000000"},
+        {"expect-near Anchors/Start\n", 1, "usage: expect-near PATH METRES"},
+        {"expect-near Anchors/Start -3\n", 1, "distance must be a number"},
+        {"expect-upright please\n", 1, "usage: expect-upright"},
+        {"view\n", 1, "usage: view PATH"},
     };
     for (const Case& c : cases) {
         try {
@@ -238,6 +245,43 @@ TEST_F(ScriptRunTest, ScreenshotsStayInTheirFolder) {
     // Headless there is no picture; the script says so and goes on.
     EXPECT_EQ(Run("screenshot garage\nlog after\n"), 0);
     EXPECT_NE(out.str().find("no screenshot"), std::string::npos) << out.str();
+}
+
+TEST_F(ScriptRunTest, TheWorldCommandsNameWhatIsMissing) {
+    LoadSceneNow("Field", [] { GameObject::Create("Anchors"); });
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"teleport Nowhere", "no object at that path"},
+        {"teleport Anchors 50", "there is no player's car"},
+        {"expect-upright", "there is no player's car"},
+        {"expect-near Anchors 10", "there is no player's car"},
+        {"view Anchors", "there is no main camera"},
+    };
+    for (const Case& c : cases) {
+        err.str("");
+        EXPECT_EQ(Run(std::string(c.line) + "\n"), 1) << c.line;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << c.line << ": " << err.str();
+    }
+}
+
+TEST_F(ScriptRunTest, ViewHoldsTheMainCameraAtTheViewpoint) {
+    FollowCamera* follow = nullptr;
+    LoadSceneNow("Field", [&] {
+        GameObject* camera = GameObject::Create("MainCamera");
+        camera->tag = "MainCamera";
+        camera->AddComponent<Camera>();
+        follow = camera->AddComponent<FollowCamera>();
+        GameObject* view = GameObject::Create("Viewpoints");
+        GameObject* loop = GameObject::Create("Loop", &view->transform());
+        loop->transform().SetPositionAndRotation({10, 8, -4}, Quaternion::Euler(10, 25, 0));
+    });
+    EXPECT_EQ(Run("view Viewpoints/Loop\nwait 0.5\n"), 0) << err.str();
+    Camera* camera = Camera::main();
+    ASSERT_TRUE(camera);
+    EXPECT_FALSE(follow->enabled()) << "the chase camera lets go";
+    EXPECT_NEAR((camera->transform().position() - Vector3{10, 8, -4}).magnitude(), 0, 1e-4);
 }
 
 TEST_F(ScriptRunTest, AScriptCutShortFails) {

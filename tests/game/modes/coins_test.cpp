@@ -83,25 +83,35 @@ TEST_F(CoinsTest, TheNextVisitStartsWithoutTheCollectedCoinAndAtTheStoredCount) 
     PrefsStore::SetInt(Format(GameConstants::IsCoinCollected, 5, "NEWFREEMODE"), 1);
     PrefsStore::SetInt(Format(GameConstants::TotalCoinsCollectedOnMap, "NEWFREEMODE"), 2);
     Open("NEWFREEMODE");
+    const int total = GameData::GetTotalCoinsOnMap("NEWFREEMODE");
+    ASSERT_EQ(coins->TotalCoinsCount(), total) << "the map holds exactly its total";
     EXPECT_FALSE(GameObject::FindByPath("Coins/Coin0"));
     EXPECT_FALSE(GameObject::FindByPath("Coins/Coin5"));
-    EXPECT_EQ(ShownCoins().size(), 6u);
+    EXPECT_EQ(ShownCoins().size(), static_cast<std::size_t>(total - 2));
     EXPECT_EQ(coins->CoinsCollectedCount(), 2);
-    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "2/8");
-    GameObject* coin = GameObject::FindByPath("Coins/Coin7");
+    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "2/" + std::to_string(total));
+    // The last coin stands in a ring in a corner, clear of its neighbours.
+    const int last = total - 1;
+    GameObject* coin = GameObject::FindByPath("Coins/Coin" + std::to_string(last));
     ASSERT_TRUE(coin);
-    EXPECT_EQ(coin->GetComponent<CoinTrigger>()->CoinNumber, 7) << "numbers stay their places in the list";
+    EXPECT_EQ(coin->GetComponent<CoinTrigger>()->CoinNumber, last) << "numbers stay their places in the list";
     DropCarOn(*coin);
-    EXPECT_EQ(Stored(GameConstants::IsCoinCollected, 7, "NEWFREEMODE"), 1);
-    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "3/8");
+    EXPECT_EQ(Stored(GameConstants::IsCoinCollected, last, "NEWFREEMODE"), 1);
+    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "3/" + std::to_string(total));
 }
 
 TEST_F(CoinsTest, TargetModeShowsOneCoinWithTheMarkerAndItsDistanceUntilAllAreCollected) {
+    // All but the last few are collected already, so the run ends on the map's last coin.
+    const int total = GameData::GetTotalCoinsOnMap("CRASHARENA1");
+    const int left = 4;
+    for (int i = 0; i < total - left; ++i) PrefsStore::SetInt(Format(GameConstants::IsCoinCollected, i, "CRASHARENA1"), 1);
+    PrefsStore::SetInt(Format(GameConstants::TotalCoinsCollectedOnMap, "CRASHARENA1"), total - left);
     Open("CRASHARENA1");
     ASSERT_TRUE(coins->IsTargetMode);
+    ASSERT_EQ(coins->TotalCoinsCount(), total);
     MarkerCanvas* marker = coins->Marker();
     ASSERT_TRUE(marker);
-    for (int collected = 0; collected < coins->TotalCoinsCount(); ++collected) {
+    for (int collected = total - left; collected < total; ++collected) {
         std::vector<GameObject*> shown = ShownCoins();
         ASSERT_EQ(shown.size(), 1u) << "after " << collected << " coins";
         ASSERT_EQ(coins->CurrentTarget(), shown.front());
@@ -117,7 +127,7 @@ TEST_F(CoinsTest, TargetModeShowsOneCoinWithTheMarkerAndItsDistanceUntilAllAreCo
     EXPECT_FALSE(coins->CurrentTarget());
     Frames(2);
     EXPECT_FALSE(marker->icon->gameObject().activeSelf()) << "nothing left to point at";
-    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "8/8");
+    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), std::to_string(total) + "/" + std::to_string(total));
 }
 
 TEST_F(CoinsTest, TheMarkerReadsHalfTheDistanceFromTheCar) {

@@ -50,22 +50,22 @@ TEST(Reload, TheSceneOnScreenIsRebuiltFromItsChangedFilesAndTheRecordIsKept) {
     GameRun run(dir.file("data"), {.language = "ru", .contentDir = content.string()});
     ASSERT_TRUE(run.RunUntilScene("NEWFREEMODE"));  // a first run starts in the first map
     run.Frames(30);
-    ASSERT_EQ(Z("Ramp"), 40);
-    ASSERT_EQ(Z("Wall"), 85);
+    ASSERT_EQ(Z("Anchors/StartArea"), 0);
+    ASSERT_EQ(Z("HealthKitWest"), 60);
     GameData::setMoney(GameData::Money() + 250);
     float money = GameData::Money();
     auto record = StoredRecord();
     ASSERT_FALSE(record.empty());
 
-    Replace(content / "scenes/NEWFREEMODE.json", "\"position\": [0, 1.2, 40]", "\"position\": [0, 1.2, 55]");
-    Replace(content / "layouts/walls_400.json", "\"position\": [0, 6, 85]", "\"position\": [0, 6, 95]");
+    Replace(content / "scenes/NEWFREEMODE.json", "\"StartArea\", \"position\": [0, 0, 0]", "\"StartArea\", \"position\": [0, 0, 15]");
+    Replace(content / "layouts/free_ride_common.json", "\"position\": [-40, 0, 60]", "\"position\": [-40, 0, 70]");
     ASSERT_TRUE(SceneFiles::ReloadActiveScene());
     EXPECT_FALSE(SceneFiles::ReloadActiveScene()) << "once at a time";
     run.Frames(60);
 
     EXPECT_EQ(run.ActiveScene(), "NEWFREEMODE");
-    EXPECT_EQ(Z("Ramp"), 55) << "the scene's own file, read again";
-    EXPECT_EQ(Z("Wall"), 95) << "an included layout, read again";
+    EXPECT_EQ(Z("Anchors/StartArea"), 15) << "the scene's own file, read again";
+    EXPECT_EQ(Z("HealthKitWest"), 70) << "an included layout, read again";
     ASSERT_TRUE(CarContainer::Instance);
     EXPECT_TRUE(CarContainer::Instance->currCar) << "the map plays again with the player's car";
     EXPECT_EQ(GameData::Money(), money);
