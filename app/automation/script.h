@@ -30,7 +30,8 @@ struct ScriptCommand {
     bool active = true;     // expect-active
     DriveControls controls; // hold
     double seconds = 0;     // hold, wait; timeout of the wait-* commands
-    float number = 0;       // teleport: speed in km/h; expect-near: metres
+    float number = 0;       // teleport: speed in km/h; expect-near, hold until-near: metres
+    bool untilNear = false; // hold: lets go once the player's car is within `number` of `path`
 };
 
 class ScriptError : public std::runtime_error {

@@ -128,15 +128,20 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view writte
             Count(w, 1, 0, line, "press PATH");
             c.path = w[1];
             break;
-        case Kind::Hold:
-            Count(w, 2, 2, line, "hold CONTROLS SECONDS [until PATH]");
-            if (w.size() == 4 || (w.size() == 5 && w[3] != "until")) {
-                throw ScriptError(line, "usage: hold CONTROLS SECONDS [until PATH]");
-            }
+        case Kind::Hold: {
+            const char* usage = "hold CONTROLS SECONDS [until PATH | until-near PATH METRES]";
+            Count(w, 2, 3, line, usage);
+            bool until = w.size() == 5 && w[3] == "until", near = w.size() == 6 && w[3] == "until-near";
+            if (w.size() > 3 && !until && !near) throw ScriptError(line, std::string("usage: ") + usage);
             c.controls = Controls(w[1], line);
             c.seconds = Seconds(w[2], line, "hold time");
-            if (w.size() == 5) c.path = w[4];
+            if (w.size() > 3) c.path = w[4];
+            if (near) {
+                c.untilNear = true;
+                c.number = Amount(w[5], line, "distance");
+            }
             break;
+        }
         case Kind::Wait:
             Count(w, 1, 0, line, "wait SECONDS");
             c.seconds = Seconds(w[1], line, "wait time");

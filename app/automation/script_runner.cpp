@@ -132,16 +132,21 @@ bool ScriptRunner::RunWait(const ScriptCommand& c) {
     double waited = real - waiting_->startReal;
     if (c.kind == Kind::Hold) {
         double held = game - waiting_->startGame;
-        GameObject* until = c.path.empty() ? nullptr : GameObject::FindByPath(c.path);
+        GameObject* until = c.path.empty() || c.untilNear ? nullptr : GameObject::FindByPath(c.path);
         if (until && until->activeInHierarchy()) {
             DriveInput::ClearScripted();
             Say(c, "held for " + std::to_string(held).substr(0, 5) + " s of game time, until it was active");
             return true;
         }
+        if (c.untilNear && PlayerCarNear(c.path, c.number).ok) {
+            DriveInput::ClearScripted();
+            Say(c, "held for " + std::to_string(held).substr(0, 5) + " s of game time, until the car was near");
+            return true;
+        }
         if (held + 1e-6 >= c.seconds) {
             DriveInput::ClearScripted();
             Say(c, "held for " + std::to_string(c.seconds).substr(0, 5) + " s of game time" +
-                       (c.path.empty() ? "" : "; the object did not show"));
+                       (c.path.empty() ? "" : c.untilNear ? "; the car did not come near" : "; the object did not show"));
             return true;
         }
         // A paused game never lets a hold end; give up after the usual timeout on top.

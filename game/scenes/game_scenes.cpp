@@ -33,6 +33,7 @@
 #include "game/modes/light_blink.h"
 #include "game/modes/map_camera.h"
 #include "game/modes/map_object_canvas.h"
+#include "game/modes/map_checks.h"
 #include "game/modes/marker_canvas.h"
 #include "game/modes/mission_canvas.h"
 #include "game/modes/move_position.h"
@@ -67,6 +68,7 @@
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
 #include "game/scenes/game_scenes.h"
+#include "game/services/load_error_notice.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
 #include "game/services/scene_name_label.h"
@@ -115,6 +117,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<GameData>("GameData");
     Components::Register<SceneLoader>("SceneLoader");
     Components::Register<NoInternetPopup>("NoInternetPopup");
+    Components::Register<LoadErrorNotice>("LoadErrorNotice");
     Components::Register<MaterialPreloader>("MaterialPreloader");
     Components::Register<SceneNameLabel>("SceneNameLabel");
     // The garage.
@@ -228,6 +231,7 @@ void GameScenes::RegisterComponentClasses() {
 std::vector<DataIssue> GameScenes::RegisterAll() {
     RegisterComponentClasses();
     RegisterCarTemplates();
+    SceneFiles::SetSceneCheck(MapChecks::Run);
     return SceneFiles::RegisterAll();
 }
 

@@ -227,7 +227,13 @@ Routine SceneLoader::AsyncLoadByName() {
         double waitStart = Time::realtimeSinceStartup();
         while (!op->isDone()) {
             co_await EndOfFrame();
-            if (op->isDone() || op->allowSceneActivation) continue;
+            if (op->isDone()) continue;
+            // The garage is where a refused scene leads, so it is shown even when it has faults.
+            if (op->isBuilt() && !op->problems().empty() && SceneName != "Garage") {
+                RefuseBrokenScene(op->problems());
+                co_return;
+            }
+            if (op->allowSceneActivation) continue;
             GiveUpWaitingAfterLimit(waitStart);
             if (op->progress() > 0.8f && ServicesReady()) {
                 if (loadImg) loadImg->fillAmount = 1;
@@ -244,6 +250,15 @@ Routine SceneLoader::AsyncLoadByName() {
         PrefsArray::SetBool(kFirstNotGarageLoad, true);
         Anaytics::FirstSuccessfulNotGarageLoad(SceneName);
     }
+}
+
+void SceneLoader::RefuseBrokenScene(const std::vector<std::string>& problems) {
+    SceneManager::AbandonLoad();
+    Refused() = RefusedScene{SceneName, problems};
+    Log::Error("scene \"" + SceneName + "\" not loaded: its files have " + std::to_string(problems.size()) +
+               (problems.size() == 1 ? " fault" : " faults") + "; back to the garage");
+    Busy = false;
+    LoadLevelByName("Garage", false);
 }
 
 void SceneLoader::ShowLoadingScreen(bool withAnim) {

@@ -4,6 +4,7 @@
 // scene (LoadLevelByName), behind a loading panel with a progress bar.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/services/loading_scene_state.h"
 #include "platform/engine.h"
@@ -11,6 +12,12 @@
 #include "platform/ui.h"
 
 namespace crumple {
+
+// A scene the loader would not show because its files did not build cleanly.
+struct RefusedScene {
+    std::string scene;
+    std::vector<std::string> problems;  // each naming file, object, component and field
+};
 
 class SceneLoader : public Component {
 public:
@@ -46,6 +53,11 @@ public:
     // The scene that is actually loaded for a requested name.
     static std::string ResolveAlias(const std::string& requested);
 
+    // The last scene refused for faults in its files, kept for the garage's notice until it is
+    // closed (in memory only: nothing of it is stored).
+    static const std::optional<RefusedScene>& LastRefused() { return Refused(); }
+    static void ForgetRefused() { Refused().reset(); }
+
 private:
     void Init();
     void EnterComplete();
@@ -58,6 +70,13 @@ private:
     // After the wait limit, later switches stop waiting for services that never answered.
     void GiveUpWaitingAfterLimit(double waitStart);
     void LogMissingServices() const;
+    // A scene whose files did not build cleanly is thrown away unshown, and the player goes
+    // back to the garage, where the notice tells what was wrong.
+    void RefuseBrokenScene(const std::vector<std::string>& problems);
+    static std::optional<RefusedScene>& Refused() {
+        static std::optional<RefusedScene> refused;
+        return refused;
+    }
 
     bool servicesTimedOut_ = false;
     Tween slide_;  // the panel's slide in or out

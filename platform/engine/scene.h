@@ -40,14 +40,21 @@ private:
     bool holes_ = false;      // a destroyed or moved component left an empty slot
 };
 
+// What went wrong while a scene was built: each a data issue's text (file, object, component,
+// field and what is wrong). Shared by the plan's steps and the load that runs them.
+using BuildProblems = std::shared_ptr<std::vector<std::string>>;
+
 // The steps that build one scene; the loader runs one step a frame so that progress moves.
 class ScenePlan {
 public:
     void Step(std::function<void()> step) { steps_.push_back(std::move(step)); }
     std::vector<std::function<void()>>& steps() { return steps_; }
+    // Where the steps note what went wrong (a step keeps a copy of the pointer).
+    const BuildProblems& problems() const { return problems_; }
 
 private:
     std::vector<std::function<void()>> steps_;
+    BuildProblems problems_ = std::make_shared<std::vector<std::string>>();
 };
 
 using SceneBuilder = std::function<void(ScenePlan&)>;
@@ -56,12 +63,18 @@ class AsyncOperation {
 public:
     float progress() const { return progress_; }  // 0..0.9 while building, 1 once active
     bool isDone() const { return done_; }
+    // Every build step has run (progress 0.9); the scene waits for activation.
+    bool isBuilt() const { return progress_ >= 0.9f; }
+    // What went wrong while building (empty for a sound scene). The runtime still shows such a
+    // scene when allowed; the scene loader refuses a broken map instead (AbandonLoad).
+    const std::vector<std::string>& problems() const { return *problems_; }
     bool allowSceneActivation = true;
 
 private:
     friend class SceneRuntime;
     float progress_ = 0;
     bool done_ = false;
+    BuildProblems problems_ = std::make_shared<std::vector<std::string>>();
 };
 
 class SceneManager {
@@ -76,6 +89,9 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     // Builds the scene at once and makes it active (start-up and tests).
     static bool LoadScene(std::string_view name);
+    // Throws the scene being loaded in the background away unshown (the active scene stays);
+    // its operation reads as done. False when no load is under way.
+    static bool AbandonLoad();
 
     static Scene& GetActiveScene();
     static Scene& PersistentScene();

@@ -16,6 +16,8 @@
 
 namespace crumple {
 
+class GameObject;
+
 struct DataIssue {
     std::string file;       // "scenes/City.json"
     std::string object;     // "PlayCanvas/TopBar/PauseButton"
@@ -25,8 +27,16 @@ struct DataIssue {
     std::string Text() const;
 };
 
+// A check of a whole scene once its file is built (references resolved) and before it is
+// shown: what no single record can say of itself, such as a map's coin count. It gets the
+// scene's name, its file ("scenes/City") and its root objects (not awake yet).
+using SceneCheck = std::function<std::vector<DataIssue>(const std::string& sceneName, const std::string& file,
+                                                        const std::vector<GameObject*>& roots)>;
+
 class SceneFiles {
 public:
+    // Sets the check run on every scene file built from now on (the game's map checks).
+    static void SetSceneCheck(SceneCheck check);
     // Registers every scene of the scene list with the scene manager and every template file
     // with the asset catalogue, from the asset catalogue's data root. An unreadable scene list
     // is an issue in the returned list (and nothing is registered).

@@ -54,6 +54,7 @@ std::shared_ptr<AsyncOperation> SceneRuntime::BeginLoad(std::string_view name) {
     Pending p;
     p.scene = std::make_unique<Scene>(entry->name, entry->buildIndex);
     p.op = std::make_shared<AsyncOperation>();
+    p.op->problems_ = p.plan.problems();
     building_ = p.scene.get();
     entry->builder(p.plan);
     building_ = nullptr;
@@ -68,7 +69,9 @@ void SceneRuntime::RunStep(Pending& p) {
     try {
         p.plan.steps()[p.next]();
     } catch (const std::exception& e) {
-        Log::Error("building scene \"" + p.scene->name() + "\" failed: " + e.what());
+        std::string what = "building scene \"" + p.scene->name() + "\" failed: " + e.what();
+        Log::Error(what);
+        p.plan.problems()->push_back(what);
     }
     // A step is one frame of a load: a long one shows as a stall, so say which one it was.
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
@@ -107,6 +110,16 @@ void SceneRuntime::AdvanceLoad() {
     Activate(std::move(scene));
     op->done_ = true;
     op->progress_ = 1;
+}
+
+bool SceneRuntime::AbandonLoad() {
+    if (!pending_) return false;
+    Pending p = std::move(*pending_);
+    pending_.reset();
+    Log::Info("scene \"" + p.scene->name() + "\" is not shown: its load was abandoned");
+    Lifecycle::DestroyAll(*p.scene);
+    p.op->done_ = true;
+    return true;
 }
 
 void SceneRuntime::Activate(std::unique_ptr<Scene> scene) {
@@ -193,6 +206,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 }
 
 bool SceneManager::LoadScene(std::string_view name) { return SceneRuntime::Get().LoadNow(name); }
+bool SceneManager::AbandonLoad() { return SceneRuntime::Get().AbandonLoad(); }
 Scene& SceneManager::GetActiveScene() { return SceneRuntime::Get().active(); }
 Scene& SceneManager::PersistentScene() { return SceneRuntime::Get().persistent(); }
 

@@ -35,6 +35,8 @@ public:
     bool LoadNow(std::string_view name);
     // End of frame: one build step of the pending load, then activation when allowed.
     void AdvanceLoad();
+    // Drops the pending load, its half-built or built scene destroyed unshown.
+    bool AbandonLoad();
     void MoveToPersistent(GameObject& root);
     // Runs a builder's every step into a scene of its own that never goes live, then throws
     // the scene away (the data check). Nothing wakes; the active scene is untouched.

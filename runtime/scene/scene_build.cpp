@@ -302,6 +302,10 @@ void SceneBuild::ResolveDeferred() {
     }
 }
 
+void SceneBuild::AddIssues(std::vector<DataIssue> more) {
+    for (DataIssue& issue : more) issues_.push_back(std::move(issue));
+}
+
 void SceneBuild::Report() {
     for (const DataIssue& issue : issues_) {
         Log::Error(issue.Text());

@@ -22,6 +22,8 @@ public:
     GameObject* Create(const SceneJson& entry, Transform* parent);
     // Sets the reference fields and bindings collected so far.
     void ResolveDeferred();
+    // Issues found by a check of the whole built file (SceneFiles::SetSceneCheck).
+    void AddIssues(std::vector<DataIssue> more);
     // Logs the issues (and hands them to the data check when one runs).
     void Report();
     const std::vector<DataIssue>& issues() const { return issues_; }

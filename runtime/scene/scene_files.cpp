@@ -27,6 +27,11 @@ std::vector<ListedScene>& Listed() {
     return listed;
 }
 
+SceneCheck& TheSceneCheck() {
+    static SceneCheck check;
+    return check;
+}
+
 std::size_t ObjectCount(const SceneJson& entry) {
     std::size_t count = 1;
     if (entry.is_object()) {
@@ -78,7 +83,18 @@ std::vector<ListedScene> ReadSceneList(std::vector<DataIssue>& issues) {
     return scenes;
 }
 
-void PlanSceneFile(const std::string& file, ScenePlan& plan) {
+// The last step of a scene file's build: references, the whole-scene check, the report; every
+// issue also goes to the load's problems.
+void FinishSceneFile(SceneBuild& build, const std::string& name, const std::string& file, const BuildProblems& problems) {
+    build.ResolveDeferred();
+    if (TheSceneCheck()) {
+        build.AddIssues(TheSceneCheck()(name, file, SceneRuntime::Get().creationScene().GetRootGameObjects()));
+    }
+    for (const DataIssue& issue : build.issues()) problems->push_back(issue.Text());
+    build.Report();
+}
+
+void PlanSceneFile(const std::string& name, const std::string& file, ScenePlan& plan) {
     auto build = std::make_shared<SceneBuild>(file);
     std::vector<const SceneJson*> batch;
     std::size_t objects = 0;
@@ -96,10 +112,7 @@ void PlanSceneFile(const std::string& file, ScenePlan& plan) {
         if (objects >= kObjectsPerStep) flush();
     }
     flush();
-    plan.Step([build] {
-        build->ResolveDeferred();
-        build->Report();
-    });
+    plan.Step([build, name, file, problems = plan.problems()] { FinishSceneFile(*build, name, file, problems); });
 }
 
 // The template files under data/templates, as catalogue paths ("Props/Crate").
@@ -157,9 +170,9 @@ std::vector<DataIssue> SceneFiles::RegisterAll() {
     for (const DataIssue& issue : issues) Log::Error(issue.Text());
     Listed() = scenes;
     for (std::size_t i = 0; i < scenes.size(); ++i) {
-        std::string file = scenes[i].file;
-        SceneManager::RegisterScene(scenes[i].name, static_cast<int>(i),
-                                    [file](ScenePlan& plan) { PlanSceneFile(file, plan); });
+        std::string name = scenes[i].name, file = scenes[i].file;
+        SceneManager::RegisterScene(name, static_cast<int>(i),
+                                    [name, file](ScenePlan& plan) { PlanSceneFile(name, file, plan); });
     }
     RegisterTemplateFiles();
     return issues;
@@ -169,10 +182,10 @@ std::vector<DataIssue> SceneFiles::Check() {
     std::vector<DataIssue> issues = RegisterAll();
     SetIssueSink(&issues);
     for (const ListedScene& scene : Listed()) {
-        SceneRuntime::Get().BuildDetached(scene.name, [&](ScenePlan& plan) { PlanSceneFile(scene.file, plan); });
+        SceneRuntime::Get().BuildDetached(scene.name, [&](ScenePlan& plan) { PlanSceneFile(scene.name, scene.file, plan); });
     }
     for (const std::string& layout : LayoutFiles()) {
-        SceneRuntime::Get().BuildDetached(layout, [&](ScenePlan& plan) { PlanSceneFile(layout, plan); });
+        SceneRuntime::Get().BuildDetached(layout, [&](ScenePlan& plan) { PlanSceneFile(layout, layout, plan); });
     }
     for (const std::string& path : TemplateFiles()) {
         SceneRuntime::Get().BuildDetached(path, [&](ScenePlan& plan) {
@@ -182,6 +195,8 @@ std::vector<DataIssue> SceneFiles::Check() {
     SetIssueSink(nullptr);
     return issues;
 }
+
+void SceneFiles::SetSceneCheck(SceneCheck check) { TheSceneCheck() = std::move(check); }
 
 bool SceneFiles::ReloadActiveScene() {
     std::string name = SceneManager::GetActiveScene().name();

@@ -33,8 +33,6 @@ BARRIER = [0.85, 0.85, 0.8]
 PILLAR = [0.95, 0.75, 0.1]
 SEAT_COLOURS = [[0.8, 0.15, 0.15], [0.95, 0.95, 0.95], [0.15, 0.3, 0.75]]
 STAND = [0.5, 0.5, 0.54]
-ROAD = [0.22, 0.22, 0.24]
-DIRT = [0.55, 0.42, 0.28]
 WALL = [0.6, 0.55, 0.5]
 
 
@@ -133,17 +131,16 @@ def stands():
 def outside(coins, places):
     """Roads from the yard's edge to the gaps, a dirt oval round the arena, and jumps."""
     parts = []
+    roads = []
     for g in GAPS:
-        start, end = mk.polar([0, 0, 0], 100, g, 0.02), mk.polar([0, 0, 0], 420, g, 0.02)
-        parts.append(mk.slab("Road%d" % g, end, start, 12, ROAD, thickness=0.04))
+        start, end = mk.polar([0, 0, 0], 100, g, 0), mk.polar([0, 0, 0], 430, g, 0)
+        roads.append({"points": [[mk.num(end[0]), mk.num(end[2])], [mk.num(start[0]), mk.num(start[2])]], "width": 12,
+                      "kerbHeight": 0, "pavementWidth": 0, "centreLine": "solid", "centreMaterial": "paint_yellow"})
         coins += mk.coin_line(mk.polar([0, 0, 0], 170, g, 0), mk.polar([0, 0, 0], 270, g, 0), 6)
-    oval = []
-    for k in range(36):
-        a = 10 * k
-        p = [230 * math.sin(math.radians(a)), 0.03, 300 * math.cos(math.radians(a))]
-        q = [230 * math.sin(math.radians(a + 10)), 0.03, 300 * math.cos(math.radians(a + 10))]
-        oval.append(mk.slab("Oval%02d" % k, p, q, 14, DIRT, thickness=0.06))
-    parts.append(mk.group("DirtOval", oval))
+    oval = [[mk.num(230 * math.sin(math.radians(a))), mk.num(300 * math.cos(math.radians(a)))] for a in range(0, 360, 10)]
+    roads.append({"points": oval, "closed": True, "width": 14, "lanes": 1, "kerbHeight": 0.1, "kerbMaterial": "kerb",
+                  "pavementWidth": 0, "centreLine": "none", "edgeLines": False, "material": "dirt"})
+    parts.append(mk.obj("Roads", components=[mk.comp("RoadNetwork", roads=roads)]))
     for k in range(40):
         a = 9 * k + 4.5
         coins.append([230 * math.sin(math.radians(a)), 0, 300 * math.cos(math.radians(a))])
@@ -155,6 +152,39 @@ def outside(coins, places):
         coins += mk.coin_jump(lip, mk.polar([0, 0, 0], 118, bearing, 0), 4, 3.5)
     places.append(("DirtOvalStart", [0, 0, -300], 90))
     return mk.group("Outside", parts)
+
+
+def ground():
+    """Dusty ground, level under the arena, its roads and the oval; earth berms and kickers out
+    in the field."""
+    flats = [[-130, -130, 130, 130]] + [[-8, 90, 8, 430], [-8, -430, 8, -90], [90, -8, 430, 8], [-430, -8, -90, 8]]
+    return mk.terrain(size=[2 * HALF + 100, 2 * HALF + 100], cellSize=5, material="dirt", slopeMaterial="gravel",
+                      flats=flats, padBlend=14, roughness=1.2, roughnessScale=90, seed=9,
+                      banks=[[-380, 200, -260, 380, 26, 5], [260, -380, 380, -200, 26, 5], [-460, -120, -460, 120, 30, 7],
+                             [460, -120, 460, 120, 30, 7]],
+                      ramps=[[-330, -420, -300, -420, 10, 4], [300, 420, 330, 420, 10, 4], [-200, 470, -170, 470, 8, 3],
+                             [170, -470, 200, -470, 8, 3]],
+                      hills=[[-420, 420, 70, 14], [420, 430, 60, 10], [430, -430, 70, 12], [-430, -430, 60, 9]])
+
+
+def dressing():
+    """Crash barriers along the roads to the gaps, floodlit lamps on them, a few dry trees."""
+    lines, lamps = [], []
+    for g in GAPS:
+        for side in (-1, 1):
+            a = mk.add(mk.polar([0, 0, 0], 105, g, 0), mk.scale(mk.right_of(g), side * 8))
+            b = mk.add(mk.polar([0, 0, 0], 420, g, 0), mk.scale(mk.right_of(g), side * 8))
+            lines.append([[mk.num(a[0]), mk.num(a[2])], [mk.num(b[0]), mk.num(b[2])]])
+        a = mk.add(mk.polar([0, 0, 0], 420, g, 0), mk.scale(mk.right_of(g), 10))
+        b = mk.add(mk.polar([0, 0, 0], 110, g, 0), mk.scale(mk.right_of(g), 10))
+        lamps.append([[mk.num(a[0]), mk.num(a[2])], [mk.num(b[0]), mk.num(b[2])]])
+    keep_out = [(-140, -140, 140, 140), (-20, -540, 20, 540), (-540, -20, 540, 20), (-260, -330, 260, 330)]
+    trees = mk.scatter(21, 60, -530, -530, 530, 530, keep_out)
+    return mk.obj("Dressing", components=[
+        mk.comp("Fence", style="barrier", lines=lines),
+        mk.comp("StreetLamp", spacing=35, armSide="left", height=9, lines=lamps),
+        mk.comp("Tree", style="broadleaf", seed=8, positions=trees, height=[5, 9]),
+    ])
 
 
 SPAWNS = [([0, 0.6, -130], 0), ([-12, 0.6, -138], 0), ([12, 0.6, -138], 0), ([0, 0.6, -150], 0)]
@@ -183,13 +213,11 @@ def main():
         mk.obj("Stands", position=[-135, 10, -150], rotation=[4, 42, 0]),
     ])
     objects = [
-        mk.obj("Sun", rotation=[28, 65, 0],
-               components=[mk.comp("Light", type="Directional", color=[1, 0.82, 0.62], intensity=1.15)]),
-        mk.obj("Ground", components=[mk.comp("GroundPlane", size=2 * HALF + 100, light=[0.62, 0.52, 0.38],
-                                              dark=[0.56, 0.46, 0.33], tiles=2 * HALF // 25)]),
+        mk.atmosphere(preset="evening", sunAzimuth=245, sunElevation=24, fogStart=160, fogEnd=950),
+        ground(),
         mk.boundary_walls(HALF, 4, WALL),
         mk.include("layouts/free_ride_common"),
-    ] + features + [mk.spawn_points(SPAWNS), mk.anchors(places), viewpoints,
+    ] + features + [dressing(), mk.spawn_points(SPAWNS), mk.anchors(places), viewpoints,
                     mk.coins_container(coins, target_mode=True)]
     mk.write_scene(objects)
 

@@ -66,8 +66,11 @@ def loop(coins, places):
     that runs into the loop. The lane comes in a few degrees from the left, so the car drifts
     right as it goes round and leaves beside the way in."""
     x, base_z, radius, shift, tower = 150, 60, 6, 6, 20
-    obj, top = mk.block_loop("Loop", [x, 0, base_z], 0, radius, 6, shift, 36, LOOP_BLUE)
-    yaw = math.degrees(math.atan2(shift, 2 * math.pi * radius))
+    obj, top = mk.block_loop("Loop", [x, 0, base_z], 0, radius, 7, shift, 36, LOOP_BLUE, rail=0.8,
+                             rail_color=[0.95, 0.95, 0.95])
+    # The car keeps its sideways speed while it slows round the loop, so it drifts further than
+    # the angle alone says; two thirds of it brings the car out in the middle of the lane.
+    yaw = math.degrees(math.atan2(0.67 * shift, 2 * math.pi * radius))
     base = [x, 0, base_z]
 
     def at(back, y=0):  # a point on the lane `back` metres before the loop
@@ -87,9 +90,16 @@ def loop(coins, places):
         p = math.radians(deg)
         inward = radius - 1.6
         coins.append([x + shift * deg / 360, radius - inward * math.cos(p), base_z + inward * math.sin(p)])
+    # Round the top the car floats: a car slow enough to fall from the top of a real loop
+    # still goes round here, as long as it keeps moving.
+    low = 0.55 * radius
+    zero_g = mk.obj("ZeroG", position=[x + shift / 2, (low + 2 * radius + 1) / 2, base_z], components=[
+        mk.comp("BoxCollider", isTrigger=True, size=[shift + 8, 2 * radius + 1 - low, 2 * radius + 2]),
+        mk.comp("NoGravityTrigger")])
     places += [("LoopRunUp", at(120, tower), yaw), ("LoopEntry", at(15), yaw),
-               ("LoopTop", top, 0), ("LoopExit", [x + shift + 4, 0, base_z + 25], yaw)]
-    return mk.group("LoopLane", [drop_in, obj])
+               ("LoopTop", top, 0), ("LoopExit", [x + shift + 4, 0, base_z + 25], yaw),
+               ("LoopRunOut", [x + shift + 4, 0, base_z + 40], yaw)]
+    return mk.group("LoopLane", [drop_in, obj, zero_g])
 
 
 def half_pipe(coins, places):
@@ -129,17 +139,23 @@ def container_yard(coins, places):
     return mk.group("ContainerYard", parts)
 
 
+# The rolling hills of the south-west: (x, z, radius, height) of the ground's own hills.
+HILLS = [[-250, -250, 48, 12], [-390, -150, 42, 9], [-210, -410, 52, 15], [-420, -340, 40, 10],
+         [-320, -470, 36, 7]]
+
+
 def hills(coins, places):
-    parts = []
-    spots = [(-250, -250), (-380, -150), (-200, -400), (-420, -340)]
-    for i, (x, z) in enumerate(spots):
-        height = 6 + 2 * (i % 2)
-        obj, top = mk.plateau("Hill%d" % i, [x, 0, z], 30, height, 20 + 4 * (i % 2), HILL, HILL_SLOPE)
-        parts.append(obj)
-        coins += mk.coin_ring(top, 9, 8)
-        coins += mk.coin_line([x, 0, z + 15 + 22], [x, height * 0.45, z + 15 + 10], 4)
+    """Coins over the ground's hills: one on each top, a ring round its shoulders, a line up
+    its north face."""
+    for x, z, radius, height in HILLS:
+        hill = [x, z, radius, height]
+        coins.append(mk.on_hill(hill, x, z))
+        for p in mk.ring_points([x, 0, z], radius * 0.35, 6):
+            coins.append(mk.on_hill(hill, p[0], p[1]))
+        for k in range(3):
+            d = radius * (0.85 - 0.2 * k)
+            coins.append(mk.on_hill(hill, x, z + d))
     places.append(("HillsEntry", [-250, 0, -180], 180))
-    return mk.group("Hills", parts)
 
 
 def table_tops(coins, places):
@@ -159,8 +175,8 @@ def table_tops(coins, places):
 
 def open_coins(coins):
     """Coins out in the open: a slalom south of the start, rings in the quiet corners."""
-    for i in range(25):
-        x = -120 + i * 10
+    for i in range(23):
+        x = -110 + i * 10
         coins.append([x, 0, -150 + (12 if i % 2 else -12)])
     coins += mk.coin_ring([-45, 0, -30], 9, 8)
     for centre in ([450, 0, 450], [-450, 0, 450], [450, 0, 0], [-450, 0, 0]):
@@ -192,6 +208,43 @@ def props():
     ]
 
 
+# Level ground under every built piece, so ramps and tracks stand flat on it: [x1, z1, x2, z2].
+FLATS = [[-25, 30, 25, 500], [110, -240, 200, 110], [170, -235, 290, -110], [-200, -70, -160, 170],
+         [-320, 180, -280, 440], [-90, -60, 90, 160]]
+RING = [[-110, -110], [110, -110], [110, 330], [-110, 330]]  # the park road, round the middle
+
+
+def ground():
+    return mk.terrain(size=[2 * HALF + 100, 2 * HALF + 100], cellSize=5, material="grass", slopeMaterial="dirt",
+                      hills=HILLS, banks=[[330, 160, 330, 440, 30, 6], [420, 160, 420, 440, 30, 4]],
+                      ramps=[[-460, 80, -460, 110, 8, 3.5], [-460, 160, -460, 190, 8, 4.5], [470, -80, 470, -50, 10, 4]],
+                      pads=[[0, 0, 45]], flats=FLATS, roughness=0.8, roughnessScale=120, seed=4)
+
+
+def roads():
+    """The park road round the middle, with spokes to the half-pipe and the container yard."""
+    return mk.obj("Roads", components=[mk.comp("RoadNetwork", roads=[
+        {"points": RING, "closed": True, "width": 10, "kerbHeight": 0, "pavementWidth": 0, "centreLine": "dashed"},
+        {"points": [[-110, -80], [-180, -80]], "width": 8, "kerbHeight": 0, "pavementWidth": 0},
+        {"points": [[110, -100], [190, -100]], "width": 8, "kerbHeight": 0, "pavementWidth": 0},
+    ])])
+
+
+def dressing():
+    """Woods in the quiet corners, trees along the park road, lamps on it, fences by the jump line."""
+    keep_out = [(-30, -60, 30, 520), (100, -260, 300, 120), (-210, -90, -150, 190), (-340, 160, -260, 460),
+                (-130, -130, 130, 350), (-490, -500, -160, -100), (300, 130, 450, 470), (-480, 60, -440, 210),
+                (440, -100, 500, -30)]
+    woods = (mk.scatter(11, 70, -560, 360, -360, 560, keep_out) + mk.scatter(12, 70, 360, -560, 560, -360, keep_out)
+             + mk.scatter(13, 50, 150, 480, 560, 560, keep_out) + mk.scatter(14, 40, -560, -560, -470, -60, keep_out))
+    avenue = [[-124, z] for z in range(-90, 330, 24)] + [[124, z] for z in range(-90, 330, 24)]
+    return mk.obj("Dressing", components=[
+        mk.comp("Tree", style="mixed", seed=5, positions=woods + avenue, height=[7, 13]),
+        mk.comp("StreetLamp", spacing=40, armSide="left", lines=[[[-116, -116], [-116, 336]], [[116, 336], [116, -116]]]),
+        mk.comp("Fence", style="barrier", lines=[[[-12, 40], [-12, 300]], [[12, 40], [12, 300]]]),
+    ])
+
+
 SPAWNS = [([0, 0.6, 0], 0), ([-12, 0.6, -8], 0), ([12, 0.6, -8], 0), ([0, 0.6, -25], 0)]
 
 
@@ -207,7 +260,8 @@ def check_coins(coins):
 def main():
     coins, places = [], [("StartArea", [0, 0, 0], 0)]
     features = [jump_line(coins, places), loop(coins, places), half_pipe(coins, places),
-                container_yard(coins, places), hills(coins, places), table_tops(coins, places)]
+                container_yard(coins, places), table_tops(coins, places)]
+    hills(coins, places)
     open_coins(coins)
     check_coins(coins)
     places.append(("PropGarden", [40, 0, 40], 0))
@@ -217,16 +271,17 @@ def main():
         mk.obj("Yard", position=[160, 16, -120], rotation=[18, 140, 0]),
     ])
     objects = [
-        mk.obj("Sun", rotation=[48, -35, 0],
-               components=[mk.comp("Light", type="Directional", color=[1, 0.96, 0.88], intensity=1.1)]),
-        mk.obj("Ground", components=[mk.comp("GroundPlane", size=2 * HALF + 100, light=[0.36, 0.52, 0.3],
-                                              dark=[0.31, 0.46, 0.26], tiles=2 * HALF // 20)]),
+        mk.atmosphere(preset="day", skyTop=[0.25, 0.5, 0.9], skyHorizon=[0.72, 0.84, 0.95],
+                      fogColor=[0.72, 0.84, 0.95], fogStart=180, fogEnd=1000, sunAzimuth=145,
+                      sunElevation=52),
+        ground(),
         mk.boundary_walls(HALF, 4, WALL),
         mk.include("layouts/free_ride_common"),
-    ] + features + props() + [mk.spawn_points(SPAWNS),
-                    mk.anchors(places),
-                    viewpoints,
-                    mk.coins_container(coins, target_mode=False)]
+    ] + features + props() + [roads(), dressing(),
+                              mk.spawn_points(SPAWNS),
+                              mk.anchors(places),
+                              viewpoints,
+                              mk.coins_container(coins, target_mode=False)]
     mk.write_scene(objects)
 
 

@@ -16,6 +16,7 @@ by `crumple --check-data`.
 
 import json
 import math
+import random
 import sys
 
 # Coordinates are written to the millimetre, angles to a hundredth of a degree.
@@ -423,9 +424,9 @@ def block_loop(name, base, yaw, radius, width, shift, segments, color, thickness
     """A loop the car drives round on the inside: `segments` blocks on a vertical circle of
     `radius` standing on `base` (its lowest point) in the direction `yaw`, drifting `shift`
     metres to the right over the turn so the way out runs beside the way in. Flat blocks do
-    not steer a car along that drift, so with `rail` > 0 a kerb that high runs along the left
-    edge of the upper part and nudges it over, and a `bank` (degrees) tilts each block's
-    surface towards the drift so the car's own weight carries it over. Returns (object, top point) where the top is
+    not steer a car along that drift, so with `rail` > 0 a kerb that high runs along both
+    edges of all but the lowest blocks and keeps it on the track, and a `bank` (degrees) tilts
+    each block's surface towards the drift so the car's own weight carries it over. Returns (object, top point) where the top is
     the middle of the surface at the highest point."""
     fwd, right = heading(yaw), right_of(yaw)
     centre = add(base, [0, radius, 0])
@@ -440,10 +441,12 @@ def block_loop(name, base, yaw, radius, width, shift, segments, color, thickness
         tilt = -bank * math.sin(phi / 2)  # none at the way in and out, most at the top
         rot = [-math.degrees(phi), yaw, tilt]
         parts.append(block("Segment%02d" % i, pos, [width, thickness, seg_len], color, rotation=rot))
-        if rail > 0 and 0.08 < (i + 0.5) / segments < 0.92:
+        if rail > 0 and 0.11 < (i + 0.5) / segments < 0.89:
             inward = euler_apply(rot, [0, 1, 0])
-            edge = add(add(surface, scale(right, -width / 2 + 0.2)), scale(inward, rail / 2))
-            parts.append(block("Rail%02d" % i, edge, [0.4, rail, seg_len], rail_color or color, rotation=rot))
+            for side, sign in (("L", -1), ("R", 1)):
+                edge = add(add(surface, scale(right, sign * (width / 2 - 0.2))), scale(inward, rail / 2))
+                parts.append(block("Rail%s%02d" % (side, i), edge, [0.4, rail, seg_len], rail_color or color,
+                                   rotation=rot))
     top = add(add(centre, [0, radius, 0]), scale(right, shift / 2))
     return group(name, parts), top
 
@@ -503,3 +506,46 @@ def ramp(name, foot, yaw, length=12, height=2.5, width=6, profile="Wedge", **fie
 def container_stack(name, position, yaw=0, **fields):
     """A `ContainerStack` centred on `position` (on the ground), long side along `yaw`."""
     return obj(name, position=position, rotation=[0, yaw, 0], components=[comp_d("ContainerStack", fields)])
+
+
+def hill_height(hill, x, z):
+    """The height a `Terrain` hill [x, z, radius, height] gives at (x, z): a cosine bell, full
+    height at the middle and none from `radius` out (hills add up where they overlap)."""
+    d = math.hypot(x - hill[0], z - hill[1]) / max(hill[2], 1e-3)
+    if d >= 1:
+        return 0.0
+    return hill[3] * 0.5 * (1 + math.cos(math.pi * d))
+
+
+def on_hill(hill, x, z):
+    """The point (x, z) on a hill's surface (a lone hill, away from pads, flats and banks)."""
+    return [x, hill_height(hill, x, z), z]
+
+
+def terrain(name="Ground", **fields):
+    """The map's `Terrain` (docs/world.md): size, material, hills, banks, ramps, pads, flats..."""
+    return obj(name, components=[comp_d("Terrain", fields)])
+
+
+def atmosphere(name="Atmosphere", **fields):
+    """The map's `MapAtmosphere`: sky, ambient light, fog and sun (give `preset` first)."""
+    return obj(name, components=[comp_d("MapAtmosphere", fields)])
+
+
+def ring_points(center, radius, count, start_deg=0):
+    """[x, z] points round a circle (for trees, lamps, fences, closed roads)."""
+    return [[center[0] + radius * math.sin(math.radians(start_deg + 360 * i / count)),
+             center[2] + radius * math.cos(math.radians(start_deg + 360 * i / count))] for i in range(count)]
+
+
+def scatter(seed, count, x0, z0, x1, z1, keep_out=()):
+    """`count` [x, z] points spread over a rectangle from a fixed seed (the same every run),
+    none inside the keep-out rectangles [(x0, z0, x1, z1), ...]."""
+    rng = random.Random(seed)
+    points = []
+    while len(points) < count:
+        x, z = rng.uniform(x0, x1), rng.uniform(z0, z1)
+        if any(a <= x <= c and b <= z <= d for a, b, c, d in keep_out):
+            continue
+        points.append([num(x), num(z)])
+    return points
