@@ -206,7 +206,7 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view writte
             if (w.size() > 2) c.number = Amount(w[2], line, "teleport speed");
             break;
         case Kind::View:
-            Count(w, 1, 0, line, "view PATH");
+            Count(w, 1, 0, line, "view PATH|off");
             c.path = w[1];
             break;
         case Kind::ExpectUpright:

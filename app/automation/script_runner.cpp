@@ -5,6 +5,7 @@
 #include "app/automation/contained_file.h"
 #include "app/automation/script_checks.h"
 #include "app/automation/script_world.h"
+#include "platform/camera.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -112,7 +113,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
             else Say(c, "loading " + Quote(c.path));
             return true;
         case Kind::Teleport: Answer(c, TeleportPlayerCar(c.path, c.number)); return true;
-        case Kind::View: Answer(c, ViewFrom(c.path)); return true;
+        case Kind::View: View(c); return true;
         case Kind::ExpectUpright: Answer(c, PlayerCarUpright()); return true;
         case Kind::ExpectNear: Answer(c, PlayerCarNear(c.path, c.number)); return true;
         case Kind::Quit:
@@ -230,6 +231,32 @@ void ScriptRunner::Screenshot(const ScriptCommand& c) {
         return Fail(c, *refused);
     }
     Say(c, "saved " + path->string());
+}
+
+void ScriptRunner::View(const ScriptCommand& c) {
+    Camera* camera = Camera::main();
+    if (!camera) return Fail(c, "the scene has no main camera");
+    FollowCamera* chase = camera->GetComponent<FollowCamera>();
+    if (c.path == "off") {
+        if (chase) chase->setEnabled(true);
+        for (Ref<GameObject>& canvas : hiddenCanvases_) {
+            if (canvas) canvas->SetActive(true);
+        }
+        hiddenCanvases_.clear();
+        return Say(c, "the chase camera and the play screen are back");
+    }
+    GameObject* at = GameObject::FindByPath(c.path);
+    if (!at) return Fail(c, "no object at that path");
+    // A still picture of the place: the chase camera would pull the view back to the car,
+    // and the play screen would cover half of it.
+    if (chase) chase->setEnabled(false);
+    for (GameObject* canvas : GameObject::FindGameObjectsWithTag("canvas")) {
+        if (!canvas->activeSelf()) continue;
+        canvas->SetActive(false);
+        hiddenCanvases_.emplace_back(canvas);
+    }
+    camera->transform().SetPositionAndRotation(at->transform().position(), at->transform().rotation());
+    Say(c, "the camera is at " + c.path);
 }
 
 void ScriptRunner::Answer(const ScriptCommand& c, const WorldAnswer& answer) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/automation/script.h"
+#include "platform/engine.h"
 
 namespace crumple {
 
@@ -50,6 +51,7 @@ private:
     void ExpectPref(const ScriptCommand& c);
     void SetPref(const ScriptCommand& c);
     void Screenshot(const ScriptCommand& c);
+    void View(const ScriptCommand& c);
     void Answer(const ScriptCommand& c, const WorldAnswer& answer);
     void Say(const ScriptCommand& c, const std::string& what);
     void Fail(const ScriptCommand& c, const std::string& what);
@@ -66,6 +68,7 @@ private:
     int exitCode_ = 0;
     // The frame hook outlives the runner; it checks this before calling in.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<Ref<GameObject>> hiddenCanvases_;  // by `view`, until `view off`
 };
 
 // Reads and parses a script file; throws ScriptError (line 0, naming the file, for one that

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/vehicle.h"
@@ -45,16 +44,6 @@ WorldAnswer TeleportPlayerCar(const std::string& path, float speedKmh) {
         body->setAngularVelocity(Vector3{});
     }
     return {true, "the car is at " + Where(at)};
-}
-
-WorldAnswer ViewFrom(const std::string& path) {
-    GameObject* place = GameObject::FindByPath(path);
-    if (!place) return {false, "no object at that path"};
-    Camera* camera = Camera::main();
-    if (!camera) return {false, "there is no main camera"};
-    if (FollowCamera* follow = camera->GetComponent<FollowCamera>()) follow->setEnabled(false);
-    camera->transform().SetPositionAndRotation(place->transform().position(), place->transform().rotation());
-    return {true, "the camera is at " + Where(place->transform().position())};
 }
 
 WorldAnswer PlayerCarUpright() {

@@ -1,6 +1,6 @@
 #pragma once
 // What scripts do to the world and read from it: the player's car (put it somewhere, is it on
-// its wheels, how near is it to a place) and the main camera (hold it at a viewpoint).
+// its wheels, how near is it to a place).
 // Places are scene objects by path, such as a map's anchors ("Anchors/LoopRunUp").
 #include <string>
 
@@ -13,9 +13,6 @@ struct WorldAnswer {
 
 // Puts the player's car at the object, facing its heading, moving forward at speedKmh.
 WorldAnswer TeleportPlayerCar(const std::string& path, float speedKmh);
-// Holds the main camera at the object's position and rotation (its chase camera let go)
-// until the scene changes.
-WorldAnswer ViewFrom(const std::string& path);
 // The player's car stands on its wheels: its up axis within about 35 degrees of the vertical.
 WorldAnswer PlayerCarUpright();
 // The player's car is within metres of the object (straight-line distance).

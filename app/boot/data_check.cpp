@@ -48,6 +48,7 @@ int CheckData(const std::string& contentDir, std::ostream& out) {
     JsonLocalization words((fs::path(contentDir) / "localization").string());
     Services::SetLocalization(&words);
     GameScenes::RegisterComponentClasses();
+    GameScenes::RegisterSceneChecks();
     RegisterCarTemplates();
     std::vector<DataIssue> issues = SceneFiles::Check();
     Engine::Reset();

@@ -228,10 +228,12 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<Speedometer>("Speedometer");
 }
 
+void GameScenes::RegisterSceneChecks() { SceneFiles::SetSceneCheck(MapChecks::Run); }
+
 std::vector<DataIssue> GameScenes::RegisterAll() {
     RegisterComponentClasses();
     RegisterCarTemplates();
-    SceneFiles::SetSceneCheck(MapChecks::Run);
+    RegisterSceneChecks();
     return SceneFiles::RegisterAll();
 }
 

@@ -10,6 +10,8 @@ namespace crumple {
 
 struct GameScenes {
     static void RegisterComponentClasses();
+    // The checks of whole built scenes (a map's spawn points), for the game and the data check.
+    static void RegisterSceneChecks();
     // The classes, the car templates and the scenes; the issues of the scene list.
     static std::vector<DataIssue> RegisterAll();
 };

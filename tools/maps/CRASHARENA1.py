@@ -207,17 +207,19 @@ def main():
               [420, 0, 300], [100, 0, -200], [-100, 0, -200], [100, 0, 200], [-100, 0, 200], [-380, 0, 180],
               [380, 0, -180]]
     check_coins(coins)
-    viewpoints = mk.group("Viewpoints", [
+    views = mk.group("Views", [
         mk.obj("Bowl", position=[0, 24, -88], rotation=[22, 0, 0]),
         mk.obj("Kicker", position=[6, 3, -72], rotation=[4, -8, 0]),
         mk.obj("Stands", position=[-135, 10, -150], rotation=[4, 42, 0]),
     ])
+    anchors = mk.anchors(places)
+    anchors["children"].append(views)  # the camera places for pictures: "Anchors/Views/..."
     objects = [
         mk.atmosphere(preset="evening", sunAzimuth=245, sunElevation=24, fogStart=160, fogEnd=950),
         ground(),
         mk.boundary_walls(HALF, 4, WALL),
         mk.include("layouts/free_ride_common"),
-    ] + features + [dressing(), mk.spawn_points(SPAWNS), mk.anchors(places), viewpoints,
+    ] + features + [dressing(), mk.spawn_points(SPAWNS), anchors,
                     mk.coins_container(coins, target_mode=True)]
     mk.write_scene(objects)
 

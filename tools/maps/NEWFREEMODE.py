@@ -265,11 +265,13 @@ def main():
     open_coins(coins)
     check_coins(coins)
     places.append(("PropGarden", [40, 0, 40], 0))
-    viewpoints = mk.group("Viewpoints", [
+    views = mk.group("Views", [
         mk.obj("Loop", position=[128, 8, 22], rotation=[8, 25, 0]),
         mk.obj("JumpLine", position=[-30, 14, 40], rotation=[14, 30, 0]),
         mk.obj("Yard", position=[160, 16, -120], rotation=[18, 140, 0]),
     ])
+    anchors = mk.anchors(places)
+    anchors["children"].append(views)  # the camera places for pictures: "Anchors/Views/..."
     objects = [
         mk.atmosphere(preset="day", skyTop=[0.25, 0.5, 0.9], skyHorizon=[0.72, 0.84, 0.95],
                       fogColor=[0.72, 0.84, 0.95], fogStart=180, fogEnd=1000, sunAzimuth=145,
@@ -279,8 +281,7 @@ def main():
         mk.include("layouts/free_ride_common"),
     ] + features + props() + [roads(), dressing(),
                               mk.spawn_points(SPAWNS),
-                              mk.anchors(places),
-                              viewpoints,
+                              anchors,
                               mk.coins_container(coins, target_mode=False)]
     mk.write_scene(objects)
 

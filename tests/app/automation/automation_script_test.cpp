@@ -88,7 +88,7 @@ TEST(ScriptParse, MalformedLinesAreNamed) {
         {"expect-near Anchors/Start\n", 1, "usage: expect-near PATH METRES"},
         {"expect-near Anchors/Start -3\n", 1, "distance must be a number"},
         {"expect-upright please\n", 1, "usage: expect-upright"},
-        {"view\n", 1, "usage: view PATH"},
+        {"view\n", 1, "usage: view PATH|off"},
     };
     for (const Case& c : cases) {
         try {
@@ -259,7 +259,7 @@ TEST_F(ScriptRunTest, TheWorldCommandsNameWhatIsMissing) {
         {"teleport Anchors 50", "there is no player's car"},
         {"expect-upright", "there is no player's car"},
         {"expect-near Anchors 10", "there is no player's car"},
-        {"view Anchors", "there is no main camera"},
+        {"view Anchors", "the scene has no main camera"},
     };
     for (const Case& c : cases) {
         err.str("");
@@ -268,22 +268,40 @@ TEST_F(ScriptRunTest, TheWorldCommandsNameWhatIsMissing) {
     }
 }
 
-TEST_F(ScriptRunTest, ViewHoldsTheMainCameraAtTheViewpoint) {
-    FollowCamera* follow = nullptr;
-    LoadSceneNow("Field", [&] {
-        GameObject* camera = GameObject::Create("MainCamera");
+TEST_F(ScriptRunTest, AViewHoldsTheCameraAtAPlaceWithoutThePlayScreenUntilItIsTurnedOff) {
+    FollowCamera* chase = nullptr;
+    GameObject *camera = nullptr, *hud = nullptr, *hiddenAlready = nullptr;
+    LoadSceneNow("Map", [&] {
+        camera = GameObject::Create("MainCamera");
         camera->tag = "MainCamera";
         camera->AddComponent<Camera>();
-        follow = camera->AddComponent<FollowCamera>();
-        GameObject* view = GameObject::Create("Viewpoints");
-        GameObject* loop = GameObject::Create("Loop", &view->transform());
-        loop->transform().SetPositionAndRotation({10, 8, -4}, Quaternion::Euler(10, 25, 0));
+        chase = camera->AddComponent<FollowCamera>();
+        GameObject* view = GameObject::Create("Tower", &GameObject::Create("Views")->transform());
+        view->transform().SetPositionAndRotation({10, 20, 30}, Quaternion::Euler(15, 90, 0));
+        hud = GameObject::Create("PlayCanvas");
+        hud->tag = "canvas";
+        hiddenAlready = GameObject::Create("PausePanel");
+        hiddenAlready->tag = "canvas";
+        hiddenAlready->SetActive(false);
     });
-    EXPECT_EQ(Run("view Viewpoints/Loop\nwait 0.5\n"), 0) << err.str();
-    Camera* camera = Camera::main();
-    ASSERT_TRUE(camera);
-    EXPECT_FALSE(follow->enabled()) << "the chase camera lets go";
-    EXPECT_NEAR((camera->transform().position() - Vector3{10, 8, -4}).magnitude(), 0, 1e-4);
+    runner = std::make_unique<ScriptRunner>(Script::Parse("view Views/Tower\nwait 0.5\nview off\n"), "test.txt",
+                                            dir.file("shots"), out, err);
+    runner->Install();
+    Frames(3);
+    EXPECT_LT(Vector3::Distance(camera->transform().position(), {10, 20, 30}), 1e-4f);
+    EXPECT_LT(Vector3::Distance(camera->transform().rotation() * Vector3::forward(),
+                                Quaternion::Euler(15, 90, 0) * Vector3::forward()), 1e-4f);
+    EXPECT_FALSE(chase->enabled());
+    EXPECT_FALSE(hud->activeSelf());
+
+    ASSERT_TRUE(FramesUntil([&] { return runner->finished(); }, 120));
+    EXPECT_EQ(runner->exitCode(), 0) << err.str();
+    EXPECT_TRUE(chase->enabled());
+    EXPECT_TRUE(hud->activeSelf());
+    EXPECT_FALSE(hiddenAlready->activeSelf()) << "what was hidden before stays hidden";
+
+    EXPECT_EQ(Run("view Views/Nowhere\n"), 1);
+    EXPECT_NE(err.str().find("view Views/Nowhere: no object at that path"), std::string::npos) << err.str();
 }
 
 TEST_F(ScriptRunTest, AScriptCutShortFails) {
