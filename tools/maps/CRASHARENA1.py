@@ -20,19 +20,15 @@ TOTAL_COINS = 145  # GameData::GetTotalCoinsOnMap
 HALF = 550
 
 FLOOR_R, TOP_R, BANK_H = 60, 75, 7   # the bowl: flat floor, the bank's top edge, its height
-SEGMENTS = 40
 GAPS = (0, 90, 180, 270)             # compass bearings of the four ways in
 GAP_HALF = 14                         # degrees either side of a gap's bearing left open
 
-BANK = [0.82, 0.3, 0.22]
-BANK_STRIPE = [0.95, 0.95, 0.92]
 RIM = [0.55, 0.55, 0.6]
 FLOOR = [0.32, 0.32, 0.34]
 TYRES = [0.08, 0.08, 0.09]
 BARRIER = [0.85, 0.85, 0.8]
 PILLAR = [0.95, 0.75, 0.1]
 SEAT_COLOURS = [[0.8, 0.15, 0.15], [0.95, 0.95, 0.95], [0.15, 0.3, 0.75]]
-STAND = [0.5, 0.5, 0.54]
 WALL = [0.6, 0.55, 0.5]
 
 
@@ -41,26 +37,17 @@ def in_gap(bearing):
 
 
 def bowl(coins, places):
-    """The floor, the banked ring with its gaps, and the rim wall behind it."""
-    parts = [mk.block("Floor", [0, 0.01, 0], [2 * FLOOR_R + 6, 0.02, 2 * FLOOR_R + 6], FLOOR)]
-    width = 2 * math.pi * TOP_R / SEGMENTS * 1.06
-    banks, rims = [], []
-    for i in range(SEGMENTS):
-        bearing = 360 * (i + 0.5) / SEGMENTS
-        if in_gap(bearing):
-            continue
-        colour = BANK if i % 2 else BANK_STRIPE
-        foot = mk.polar([0, 0, 0], FLOOR_R, bearing, 0)
-        top = mk.polar([0, 0, 0], TOP_R, bearing, BANK_H)
-        banks.append(mk.slab("Bank%02d" % i, foot, top, width, colour, thickness=0.8))
-        rim = mk.polar([0, 0, 0], TOP_R + 0.6, bearing, (BANK_H + 2.5) / 2)
-        rims.append(mk.block("Rim%02d" % i, rim, [width, BANK_H + 2.5, 1.2], RIM, rotation=[0, bearing, 0], tag="wall"))
-    parts += [mk.group("Banks", banks), mk.group("Rim", rims)]
+    """The floor and the world's `Bowl`: a ring of banked walls with its four gaps."""
+    parts = [mk.block("Floor", [0, 0.01, 0], [2 * FLOOR_R + 6, 0.02, 2 * FLOOR_R + 6], FLOOR),
+             mk.obj("Walls", tag="wall", components=[mk.comp(
+                 "Bowl", innerRadius=FLOOR_R, outerRadius=TOP_R, height=BANK_H, rim=2.5, segments=120, gaps=list(GAPS),
+                 gapWidth=24, material="concrete", rimMaterial="kerb")])]
     for k in range(24):
         bearing = 7.5 + 15 * k
         if in_gap(bearing):
             bearing += 7.5
-        coins.append(mk.polar([0, 0, 0], FLOOR_R + 7, bearing, BANK_H * 7 / 15))
+        across = 7 / (TOP_R - FLOOR_R)  # the wall's height grows with the square of the way across
+        coins.append(mk.polar([0, 0, 0], FLOOR_R + 7, bearing, BANK_H * across * across))
     places.append(("BowlCentre", [0, 0, 0], 0))
     return mk.group("Bowl", parts)
 
@@ -102,25 +89,14 @@ def obstacles(coins):
 
 
 def stands():
-    """Four stands of five rows behind the rim, between the gaps, and a floodlight on each
-    diagonal."""
+    """Four roofed stands behind the walls between the gaps, facing the middle, and a
+    floodlight on each diagonal."""
     parts = []
     for s, bearing in enumerate((45, 135, 225, 315)):
-        rows = []
-        for r in range(5):
-            radius = TOP_R + 3 + r * 2
-            height = 2 + r * 1.6
-            for j in range(7):
-                b = bearing - 27 + 9 * j
-                width = 2 * math.pi * radius / 40 * 1.05
-                rows.append(mk.block("Step%d_%d" % (r, j), mk.polar([0, 0, 0], radius, b, height / 2),
-                                     [width, height, 2], STAND, rotation=[0, b, 0]))
-                rows.append(mk.block("Seats%d_%d" % (r, j), mk.polar([0, 0, 0], radius - 0.4, b, height + 0.25),
-                                     [width * 0.96, 0.5, 0.8], SEAT_COLOURS[(r + j) % 3], rotation=[0, b, 0]))
-        roof = mk.block("Roof", mk.polar([0, 0, 0], TOP_R + 8, bearing, 14), [46, 0.4, 12], RIM,
-                        rotation=[0, bearing, 0])
-        parts.append(mk.group("Stand%d" % s, rows + [roof]))
-        pole = mk.polar([0, 0, 0], TOP_R + 20, bearing + 45, 0)
+        parts.append(mk.obj("Stand%d" % s, position=mk.polar([0, 0, 0], TOP_R + 11, bearing, 0), rotation=[0, bearing, 0],
+                            components=[mk.comp("Stands", length=56, tiers=12, tierDepth=0.9, tierHeight=0.55,
+                                                baseHeight=3, roof=True, seatColor=SEAT_COLOURS[s % 3])]))
+        pole = mk.polar([0, 0, 0], TOP_R + 24, bearing + 45, 0)
         parts.append(mk.obj("Floodlight%d" % s, position=pole, children=[
             mk.block("Mast", [0, 11, 0], [0.8, 22, 0.8], RIM),
             mk.block("Lamps", [0, 22.5, 0], [5, 2, 1], [1, 0.95, 0.8], rotation=[0, bearing + 45, 0]),
