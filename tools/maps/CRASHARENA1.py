@@ -143,6 +143,15 @@ def ground():
                       hills=[[-420, 420, 70, 14], [420, 430, 60, 10], [430, -430, 70, 12], [-430, -430, 60, 9]])
 
 
+def police_and_traffic():
+    """Police patrol the north and the south road to the arena; traffic comes and goes on all four."""
+    def spoke(g):
+        return mk.polar([0, 0, 0], 420, g, 0), mk.polar([0, 0, 0], 110, g, 0)
+
+    return [mk.police(("PatrolNorth", mk.there_and_back(*spoke(0), 3)), ("PatrolSouth", mk.there_and_back(*spoke(180), 3))),
+            mk.traffic([("Road%d" % g, mk.there_and_back(*spoke(g), 3)) for g in GAPS], carCount=6, cruiseSpeed=50)]
+
+
 def dressing():
     """Crash barriers along the roads to the gaps, floodlit lamps on them, a few dry trees."""
     lines, lamps = [], []
@@ -195,7 +204,7 @@ def main():
         ground(),
         mk.boundary_walls(HALF, 4, WALL),
         mk.include("layouts/free_ride_common"),
-    ] + features + [dressing(), mk.spawn_points(SPAWNS), anchors,
+    ] + features + [dressing()] + police_and_traffic() + [mk.spawn_points(SPAWNS), anchors,
                     mk.coins_container(coins, target_mode=True)]
     mk.write_scene(objects)
 

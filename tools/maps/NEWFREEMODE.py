@@ -210,7 +210,9 @@ def props():
 
 # Level ground under every built piece, so ramps and tracks stand flat on it: [x1, z1, x2, z2].
 FLATS = [[-25, 30, 25, 500], [110, -240, 200, 110], [170, -235, 290, -110], [-200, -70, -160, 170],
-         [-320, 180, -280, 440], [-90, -60, 90, 160]]
+         [-320, 180, -280, 440], [-90, -60, 90, 160],
+         [-118, -118, 118, -102], [102, -118, 118, 338], [-118, 322, 118, 338], [-118, -118, -102, 338],
+         [-118, -238, 118, -222], [-118, -238, -102, -102], [102, -238, 118, -102]]
 RING = [[-110, -110], [110, -110], [110, 330], [-110, 330]]  # the park road, round the middle
 
 
@@ -228,6 +230,16 @@ def roads():
         {"points": [[-110, -80], [-180, -80]], "width": 8, "kerbHeight": 0, "pavementWidth": 0},
         {"points": [[110, -100], [190, -100]], "width": 8, "kerbHeight": 0, "pavementWidth": 0},
     ])])
+
+
+def police_and_traffic():
+    """Two police patrols: round the park road, and round the slalom field south of it; the
+    park road's traffic, one route a lane."""
+    return [mk.police(("PatrolRing", mk.rect_loop(-110, -110, 110, 330)),
+                      ("PatrolSouth", mk.rect_loop(-110, -230, 110, -110, clockwise=True))),
+            mk.traffic([("RingOuter", mk.rect_loop(-112.5, -112.5, 112.5, 332.5)),
+                        ("RingInner", mk.rect_loop(-107.5, -107.5, 107.5, 327.5, clockwise=True))],
+                       carCount=8, cruiseSpeed=40)]
 
 
 def dressing():
@@ -266,7 +278,7 @@ def main():
     check_coins(coins)
     places.append(("PropGarden", [40, 0, 40], 0))
     views = mk.group("Views", [
-        mk.obj("Loop", position=[128, 8, 22], rotation=[8, 25, 0]),
+        mk.obj("Loop", position=[140, 6, 36], rotation=[4, 28, 0]),
         mk.obj("JumpLine", position=[-30, 14, 40], rotation=[14, 30, 0]),
         mk.obj("Yard", position=[160, 16, -120], rotation=[18, 140, 0]),
     ])
@@ -279,7 +291,7 @@ def main():
         ground(),
         mk.boundary_walls(HALF, 4, WALL),
         mk.include("layouts/free_ride_common"),
-    ] + features + props() + [roads(), dressing(),
+    ] + features + props() + [roads(), dressing()] + police_and_traffic() + [
                               mk.spawn_points(SPAWNS),
                               anchors,
                               mk.coins_container(coins, target_mode=False)]

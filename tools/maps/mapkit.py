@@ -549,3 +549,38 @@ def scatter(seed, count, x0, z0, x1, z1, keep_out=()):
             continue
         points.append([num(x), num(z)])
     return points
+
+
+def police(route1, route2, name="Police", detection_range=40):
+    """The map's `PoliceBotsContainer` (at the origin, as its cars are made under it) with its
+    two patrol routes as children: each a (name, points) pair, points closed into a loop."""
+    return obj(name, components=[comp("PoliceBotsContainer", waypointsContainer1=route1[0],
+                                      waypointsContainer2=route2[0], detectionRange=detection_range)],
+               children=[route(route1[0], route1[1]), route(route2[0], route2[1])])
+
+
+def traffic(routes, name="Traffic", **fields):
+    """The map's `TrafficSystem` and `TrafficStart`, its routes (name, points) under "Routes"."""
+    system = {"routes": "Routes/*"}
+    system.update(fields)
+    return obj(name, components=[comp_d("TrafficSystem", system), comp("TrafficStart")],
+               children=[obj("Routes", children=[route(n, pts) for n, pts in routes])])
+
+
+def rect_loop(x0, z0, x1, z1, y=0, clockwise=False, step=30):
+    """The points round a rectangle, at least every `step` metres, counter-clockwise seen from
+    above (east along the south side first) unless clockwise."""
+    corners = [[x0, y, z0], [x1, y, z0], [x1, y, z1], [x0, y, z1]]
+    if clockwise:
+        corners = [corners[0], corners[3], corners[2], corners[1]]
+    return densify(corners, step, closed=True)
+
+
+def there_and_back(a, b, side, step=30):
+    """A two-lane route along a straight road from a to b and back, each way `side` metres to
+    its right of the centre line."""
+    d = sub(b, a)
+    right = [d[2] / length(d) * side, 0, -d[0] / length(d) * side]
+    out = densify([add(a, right), add(b, right)], step, closed=False)
+    back = densify([sub(b, right), sub(a, right)], step, closed=False)
+    return out + back
