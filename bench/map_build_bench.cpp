@@ -2,7 +2,8 @@
 // temporary data folder and waiting in the garage, then the map read, built a batch of objects
 // a frame, checked, and activated (its pieces generate their meshes and colliders as they
 // wake). build_s is the time from the request to the map being the active scene; max_frame_ms
-// the longest frame on the way. Goals: build_s within 0.5 s for every map.
+// the longest frame on the way (headless, without drawing). Each build reads the map's file
+// afresh. Goal: build_s within 0.5 s for every map.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "app/boot/game_boot.h"
 #include "build_info.h"
 #include "platform/engine.h"
+#include "platform/engine/scene_files.h"
 #include "platform/prefs.h"
 
 namespace crumple {
@@ -61,6 +63,7 @@ void BuildMap(benchmark::State& state, const std::string& map) {
             state.PauseTiming();  // back to the garage, outside the measure
             SceneManager::LoadSceneAsync("Garage");
             StepUntilScene(game, "Garage", 60);
+            SceneFiles::ForgetFiles();  // the map's file read again, as on a first visit
             state.ResumeTiming();
         }
         state.counters["build_s"] = benchmark::Counter(buildSeconds, benchmark::Counter::kAvgIterations);
