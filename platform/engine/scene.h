@@ -64,7 +64,7 @@ public:
     float progress() const { return progress_; }  // 0..0.9 while building, 1 once active
     bool isDone() const { return done_; }
     // Every build step has run (progress 0.9); the scene waits for activation.
-    bool isBuilt() const { return progress_ >= 0.9f; }
+    bool isBuilt() const { return built_; }
     // What went wrong while building (empty for a sound scene). The runtime still shows such a
     // scene when allowed; the scene loader refuses a broken map instead (AbandonLoad).
     const std::vector<std::string>& problems() const { return *problems_; }
@@ -74,6 +74,7 @@ private:
     friend class SceneRuntime;
     float progress_ = 0;
     bool done_ = false;
+    bool built_ = false;
     BuildProblems problems_ = std::make_shared<std::vector<std::string>>();
 };
 

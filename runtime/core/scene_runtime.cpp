@@ -59,7 +59,10 @@ std::shared_ptr<AsyncOperation> SceneRuntime::BeginLoad(std::string_view name) {
     entry->builder(p.plan);
     building_ = nullptr;
     pending_ = std::move(p);
-    if (pending_->plan.steps().empty()) pending_->op->progress_ = 0.9f;
+    if (pending_->plan.steps().empty()) {
+        pending_->op->progress_ = 0.9f;
+        pending_->op->built_ = true;
+    }
     return pending_->op;
 }
 
@@ -82,6 +85,7 @@ void SceneRuntime::RunStep(Pending& p) {
     building_ = nullptr;
     ++p.next;
     p.op->progress_ = 0.9f * static_cast<float>(p.next) / static_cast<float>(p.plan.steps().size());
+    p.op->built_ = p.next == p.plan.steps().size();
 }
 
 bool SceneRuntime::LoadNow(std::string_view name) {

@@ -26,14 +26,18 @@ protected:
 };
 
 TEST_F(MapChecksTest, ASpawnPointMayNotStandUnderTheGround) {
-    GameObject* ground = GameObject::Create("Ground");
-    Terrain* terrain = ground->AddComponent<Terrain>();
-    terrain->shape.size = {200, 200};
-    terrain->shape.hills = {{40, 0, 30, 10}};
-    GameObject* plane = GameObject::Create("Plane");
-    plane->AddComponent<GroundPlane>()->size = 600;
-    plane->transform().setPosition({0, -1, 0});
-    GameObject* points = Spawns({{0, 0.6f, 0}, {40, 12, 0}, {40, 4, 0}, {300, -0.5f, 0}, {150, -2, 0}});
+    GameObject *ground = nullptr, *plane = nullptr, *points = nullptr;
+    // Built as a map is, so the ground takes its shape before it wakes.
+    LoadSceneNow("Map", [&] {
+        ground = GameObject::Create("Ground");
+        Terrain* terrain = ground->AddComponent<Terrain>();
+        terrain->shape.size = {200, 200};
+        terrain->shape.hills = {{40, 0, 30, 10}};
+        plane = GameObject::Create("Plane");
+        plane->AddComponent<GroundPlane>()->size = 600;
+        plane->transform().setPosition({0, -1, 0});
+        points = Spawns({{0, 0.6f, 0}, {40, 12, 0}, {40, 4, 0}, {300, -0.5f, 0}, {150, -2, 0}});
+    });
     auto issues = Check("NEWFREEMODE", {ground, plane, points});
     ASSERT_EQ(issues.size(), 2u);
     EXPECT_EQ(issues[0].object, "SpawnPoints/Spawn2") << "inside the hill";
