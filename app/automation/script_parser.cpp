@@ -20,7 +20,7 @@ const std::map<std::string, Kind, std::less<>>& Verbs() {
         {"expect-text", Kind::ExpectText}, {"expect-pref", Kind::ExpectPref},
         {"set-pref", Kind::SetPref},      {"log", Kind::Log},
         {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
-        {"load-scene", Kind::LoadScene},
+        {"load-scene", Kind::LoadScene},  {"autopilot", Kind::Autopilot},
     };
     return verbs;
 }
@@ -181,6 +181,10 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view writte
             break;
         case Kind::LoadScene:
             Count(w, 1, 0, line, "load-scene NAME");
+            c.path = w[1];
+            break;
+        case Kind::Autopilot:
+            Count(w, 1, 0, line, "autopilot on|off|PATH");
             c.path = w[1];
             break;
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/automation/autopilot.h"
 #include "app/automation/script.h"
 
 namespace crumple {
@@ -48,6 +49,7 @@ private:
     void ExpectPref(const ScriptCommand& c);
     void SetPref(const ScriptCommand& c);
     void Screenshot(const ScriptCommand& c);
+    void RunAutopilot(const ScriptCommand& c);
     void Say(const ScriptCommand& c, const std::string& what);
     void Fail(const ScriptCommand& c, const std::string& what);
     void Finish(int code);
@@ -59,6 +61,7 @@ private:
     std::ostream& err_;
     std::size_t next_ = 0;
     std::optional<Waiting> waiting_;
+    Autopilot autopilot_;
     bool finished_ = false;
     int exitCode_ = 0;
     // The frame hook outlives the runner; it checks this before calling in.

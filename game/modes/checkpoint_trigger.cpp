@@ -12,8 +12,9 @@ void CheckPointTrigger::Awake() {
 
 void CheckPointTrigger::OnTriggerEnter(Collider& other) {
     // Several colliders of one car may enter in one step, and the car may come back before
-    // the template is gone at the end of the frame.
-    if (isTriggered || !IsTagged(other, "Player")) return;
+    // the template is gone at the end of the frame. Only the car's body counts, not a sensor
+    // volume it carries.
+    if (isTriggered || other.isTrigger || !IsTagged(other, "Player")) return;
     isTriggered = true;
     // Looked up here: a spawned template wakes before it is put under its checkpoint.
     if (!controller) controller = gameObject().GetComponentInParent<MissionController>();

@@ -46,6 +46,7 @@ void MissionCanvas::Awake() {
     SetActive(ProgressBack, false);
     SetActive(PreviewMissionPanel, false);
     SetActive(WrongDirectionPanel, false);
+    if (StartMissionPanel) StartMissionPanel->HideStartMissionPanel();
     if (FinishMissionPanel) FinishMissionPanel->HideFinishMissionPanel();
 }
 

@@ -25,13 +25,13 @@ Routine MissionStartTrigger::Arm() {
 }
 
 void MissionStartTrigger::OnTriggerEnter(Collider& other) {
-    if (!armed_ || !controller || !IsTagged(other, "Player")) return;
+    if (!armed_ || !controller || other.isTrigger || !IsTagged(other, "Player")) return;
     if (auto* car = BodyObject(other).GetComponentInParent<VehicleController>()) controller->car = car;
     MissionCanvas::ShowPreviewMissionPanel(*controller);
 }
 
 void MissionStartTrigger::OnTriggerExit(Collider& other) {
-    if (!armed_ || !controller || !IsTagged(other, "Player")) return;
+    if (!armed_ || !controller || other.isTrigger || !IsTagged(other, "Player")) return;
     if (!controller->MissionInProgress()) controller->car = nullptr;
     MissionCanvas::HidePreviewMissionPanel();
 }

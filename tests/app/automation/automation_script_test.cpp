@@ -80,6 +80,8 @@ TEST(ScriptParse, MalformedLinesAreNamed) {
         {"set-pref K bool 1\n", 1, "type must be int, float or string"},
         {"press \"Canvas/Open\n", 1, "unterminated quote"},
         {"quit now\n", 1, "usage: quit"},
+        {"autopilot\n", 1, "usage: autopilot on|off|PATH"},
+        {"autopilot Cars/A Cars/B\n", 1, "usage: autopilot on|off|PATH"},
     };
     for (const Case& c : cases) {
         try {

@@ -123,6 +123,12 @@ TEST_F(TrialsTest, ACheckpointCountsOnceAndTheNextTriggerAppearsAtTheNextMarker)
     EXPECT_EQ(Shown("PlayCanvas/MissionScreens/ProgressBack/ProgressText"), "Checkpoint 0/3");
     ASSERT_TRUE(GameObject::FindByPath("Missions/Trial1/CheckPoints/CP1/CheckPointTrigger"));
     EXPECT_EQ(mc.arrowTarget.get(), GameObject::FindByPath("Missions/Trial1/CheckPoints/CP1"));
+    Frames(1);
+    EXPECT_TRUE(Active("MainCamera/WaypointArrow/Arrow"));
+    Transform& arrow = GameObject::FindByPath("MainCamera/WaypointArrow")->transform();
+    Vector3 toCp1 = Marker("Missions/Trial1/CheckPoints/CP1") - arrow.position();
+    toCp1.y = 0;
+    EXPECT_GT(Vector3::Dot(arrow.forward(), toCp1.normalized()), 0.99f) << "the arrow points at the checkpoint";
 
     // Through the gate, back and forth and sitting in it: one checkpoint.
     Vector3 cp1 = Marker("Missions/Trial1/CheckPoints/CP1");
@@ -150,8 +156,10 @@ TEST_F(TrialsTest, ATwoMarkerChainIsAStartAndAFinish) {
     StartRace(mc);
     EXPECT_TRUE(GameObject::FindByPath("Missions/Trial2/CheckPoints/Finish/FinishTrigger")) << "the first trigger is the finish";
     EXPECT_EQ(Shown("PlayCanvas/MissionScreens/ProgressBack/ProgressText"), "Checkpoint 0/1");
+    EXPECT_TRUE(Active("MainCamera/WaypointArrow/Arrow"));
     DropCarAt(Marker("Missions/Trial2/CheckPoints/Finish"), 2);
     EXPECT_FALSE(mc.MissionInProgress());
+    EXPECT_FALSE(Active("MainCamera/WaypointArrow/Arrow"));
     EXPECT_EQ(GameData::GetTrialStarsCount(kMap, 2), 3);
     EXPECT_TRUE(Active("PlayCanvas/MissionScreens/FinishMissionPanel"));
 }
@@ -242,6 +250,10 @@ TEST_F(TrialsTest, TheResetButtonPutsARacingCarBackAtTheLastCheckpoint) {
 TEST_F(TrialsTest, DrivingIntoAStartPointShowsThePreviewWhoseButtonPreparesTheTrial) {
     Open();
     EXPECT_TRUE(CoinsContainer::Instance->gameObject().activeSelf());
+    for (const char* panel : {"PreviewMissionPanel", "StartMissionPanel", "FinishMissionPanel", "ProgressBack",
+                              "CountdownText", "WrongDirectionPanel"}) {
+        EXPECT_FALSE(Active(std::string("PlayCanvas/MissionScreens/") + panel)) << panel << " shows in free ride";
+    }
     auto* trigger = Find<MissionStartTrigger>("Missions/Trial1/CheckPoints/Start/StartTrigger");
     ASSERT_TRUE(trigger);
     Frames(70);  // armed after a second of real time
