@@ -121,9 +121,13 @@ std::string MissionCanvas::RaceTimeText(float seconds) {
 }
 
 void MissionCanvas::UpdateTimerText(float time) {
+    if (Instance && Instance->MissionTimer) Instance->MissionTimer->text = RaceTimeText(time);
+}
+
+void MissionCanvas::ShowRaceTimer(bool show) {
     if (!Instance || !Instance->MissionTimer) return;
-    Instance->MissionTimer->gameObject().SetActive(true);
-    Instance->MissionTimer->text = RaceTimeText(time);
+    UpdateTimerText(0);
+    Instance->MissionTimer->gameObject().SetActive(show);
 }
 
 void MissionCanvas::HideStar3() {
@@ -157,6 +161,7 @@ void MissionCanvas::ShowFinishMissionPanel() {
 
 void MissionCanvas::FinishMission() {
     ShowMapProgresses(true);
+    ShowRaceTimer(false);
     ShowThings2Hide();
     if (FinishMissionPanel) FinishMissionPanel->HideFinishMissionPanel();
     if (MissionController* mc = CurrentMission()) mc->FinishMission();
@@ -164,6 +169,7 @@ void MissionCanvas::FinishMission() {
 
 void MissionCanvas::ExitMission() {
     if (Instance) SetActive(Instance->ProgressBack, false);
+    ShowRaceTimer(false);
     if (MissionController* mc = CurrentMission()) mc->ExitMission();
 }
 

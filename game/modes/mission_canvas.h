@@ -68,6 +68,8 @@ public:
     // The race clock as minutes, seconds and hundredths, two digits each: "01:05:25".
     static std::string RaceTimeText(float seconds);
     static void UpdateTimerText(float time);
+    // The race clock at zero, shown (a trial's start) or hidden (its end).
+    static void ShowRaceTimer(bool show);
     static void ShowThings2Hide();
     static void HideThings2Hide();
     static void ShowGameOverThings();

@@ -6,6 +6,7 @@
 #include "game/modes/mission_canvas.h"
 #include "game/modes/missions_container.h"
 #include "game/modes/pause_panel.h"
+#include "game/modes/start_freemode_panel.h"
 #include "game/modes/top_bar.h"
 #include "game/modes/waypoint_arrow.h"
 #include "game/progression/game_data.h"
@@ -65,6 +66,7 @@ void MissionController::PreStartMission() {
     MissionCanvas::HidePreviewMissionPanel();
     MissionCanvas::ShowMapProgresses(false);
     MissionCanvas::ShowStartMissionPanel();
+    if (StartFreemodePanel::Instance) StartFreemodePanel::Instance->Hide();
 
     currCheckpoint = 0;
     time = 0;
@@ -79,7 +81,7 @@ void MissionController::StartMission() {
     MissionCanvas::HideStartMissionPanel();
     SpawnNextCheckPoint();
     UpdateProgressText();
-    MissionCanvas::UpdateTimerText(0);
+    MissionCanvas::ShowRaceTimer(true);
     if (car) car->gameObject().AddComponent<RunEngineAtAwake>();
     StartCoroutine(CountDown());
 }

@@ -63,6 +63,7 @@ TEST_F(TrialsTest, TheGaragesTrialIsPreparedAtTheStartWithItsStartPanel) {
     EXPECT_FALSE(CoinsContainer::Instance->gameObject().activeSelf()) << "no coins during a trial";
     EXPECT_FALSE(Active("CoinsCanvas/CoinsProgress"));
     EXPECT_TRUE(Active("PlayCanvas/MissionScreens/StartMissionPanel"));
+    EXPECT_FALSE(Active("StartCanvas/StartFreemodePanel")) << "not the free ride's start";
     EXPECT_EQ(Shown("PlayCanvas/MissionScreens/StartMissionPanel/Panel/Title"), "Trial 1");
     EXPECT_EQ(Shown("PlayCanvas/MissionScreens/StartMissionPanel/Panel/Limit2/Time2"), "00:20:00");
     EXPECT_EQ(Shown("PlayCanvas/MissionScreens/StartMissionPanel/Panel/Limit3/Time3"), "00:12:00");
