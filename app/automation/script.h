@@ -16,13 +16,14 @@ struct ScriptCommand {
     enum class Kind {
         Press, Hold, Wait, WaitScene, WaitActive, WaitText,
         ExpectScene, ExpectActive, ExpectText, ExpectPref, SetPref,
-        Log, Screenshot, Quit, LoadScene,
+        Log, Screenshot, Quit, LoadScene, Autopilot,
         Teleport, View, ExpectUpright, ExpectNear,
     };
     Kind kind = Kind::Log;
     int line = 0;
     std::string source;     // the line as written, for messages
-    std::string path;       // object path (hold: the one it waits for), scene name, pref key or file
+    std::string path;       // object path (hold: the one it waits for; autopilot: on, off or the one to chase),
+                            // scene name, pref key or file
     std::string text;       // expected text or value, log text
     std::string prefType;   // set-pref: int, float or string
     std::int32_t intValue = 0;  // set-pref int: the value as checked

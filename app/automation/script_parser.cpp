@@ -20,9 +20,9 @@ const std::map<std::string, Kind, std::less<>>& Verbs() {
         {"expect-text", Kind::ExpectText}, {"expect-pref", Kind::ExpectPref},
         {"set-pref", Kind::SetPref},      {"log", Kind::Log},
         {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
-        {"load-scene", Kind::LoadScene},  {"teleport", Kind::Teleport},
-        {"view", Kind::View},             {"expect-upright", Kind::ExpectUpright},
-        {"expect-near", Kind::ExpectNear},
+        {"load-scene", Kind::LoadScene},  {"autopilot", Kind::Autopilot},
+        {"teleport", Kind::Teleport},     {"view", Kind::View},
+        {"expect-upright", Kind::ExpectUpright}, {"expect-near", Kind::ExpectNear},
     };
     return verbs;
 }
@@ -216,6 +216,10 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view writte
             Count(w, 2, 0, line, "expect-near PATH METRES");
             c.path = w[1];
             c.number = Amount(w[2], line, "distance");
+            break;
+        case Kind::Autopilot:
+            Count(w, 1, 0, line, "autopilot on|off|PATH");
+            c.path = w[1];
             break;
     }
     return c;

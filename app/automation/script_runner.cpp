@@ -79,6 +79,7 @@ void ScriptRunner::Install() {
 }
 
 void ScriptRunner::Step() {
+    autopilot_.Refresh();
     while (!finished_) {
         if (next_ >= commands_.size()) {
             out_ << scriptName_ << ": done, " << commands_.size() << " commands" << std::endl;
@@ -116,6 +117,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case Kind::View: View(c); return true;
         case Kind::ExpectUpright: Answer(c, PlayerCarUpright()); return true;
         case Kind::ExpectNear: Answer(c, PlayerCarNear(c.path, c.number)); return true;
+        case Kind::Autopilot: RunAutopilot(c); return true;
         case Kind::Quit:
             Say(c, "quit");
             Finish(0);
@@ -188,6 +190,14 @@ void ScriptRunner::Press(const ScriptCommand& c) {
         return Say(c, std::string("toggled ") + (toggle->isOn() ? "on" : "off"));
     }
     Fail(c, "the object has no button or toggle");
+}
+
+void ScriptRunner::RunAutopilot(const ScriptCommand& c) {
+    if (c.path == "off") return Say(c, autopilot_.Off());
+    std::string error;
+    auto done = c.path == "on" ? autopilot_.FollowWaypoints(error) : autopilot_.Chase(c.path, error);
+    if (!done) return Fail(c, error);
+    Say(c, *done);
 }
 
 void ScriptRunner::ExpectActive(const ScriptCommand& c) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/automation/autopilot.h"
 #include "app/automation/script.h"
 #include "platform/engine.h"
 
@@ -53,6 +54,7 @@ private:
     void Screenshot(const ScriptCommand& c);
     void View(const ScriptCommand& c);
     void Answer(const ScriptCommand& c, const WorldAnswer& answer);
+    void RunAutopilot(const ScriptCommand& c);
     void Say(const ScriptCommand& c, const std::string& what);
     void Fail(const ScriptCommand& c, const std::string& what);
     void Finish(int code);
@@ -64,6 +66,7 @@ private:
     std::ostream& err_;
     std::size_t next_ = 0;
     std::optional<Waiting> waiting_;
+    Autopilot autopilot_;
     bool finished_ = false;
     int exitCode_ = 0;
     // The frame hook outlives the runner; it checks this before calling in.

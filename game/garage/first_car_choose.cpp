@@ -11,7 +11,7 @@
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/services/anaytics.h"
-#include "game/services/no_internet_popup.h"
+#include "game/services/ad_controller.h"
 #include "game/vehicle/car_stats.h"
 #include "platform/engine/component_class.h"
 #include "platform/localization.h"
@@ -95,17 +95,9 @@ void FirstCarChoose::BuyFirstCar() {
         GameData::setMoney(GameData::Money() - car->CarCost);
         CarBuySuccess();
     } else if (name == videoCar) {
-        if (!GameData::CheckInternetAvailability()) {
-            NoInternetPopup::Show(nullptr);
-            return;
-        }
-        if (adPending_) return;
-        adPending_ = true;
         Ref<FirstCarChoose> self(this);
-        Services::ads().ShowRewarded("[FirstCarChoose].BuyFirstCar()", [self] {
-            if (!self) return;
-            self->adPending_ = false;
-            self->BuyCarWithReward();
+        AdController::ShowRewarded("[FirstCarChoose].BuyFirstCar()", [self] {
+            if (self) self->BuyCarWithReward();
         });
     }
 }

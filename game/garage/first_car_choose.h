@@ -49,8 +49,7 @@ public:
     void MoveCarSliderToSelectedCarIndex();
 
 private:
-    bool bought_ = false;     // a second press while the success popup shows buys nothing
-    bool adPending_ = false;
+    bool bought_ = false;  // a second press, or a second ad's reward, buys nothing
 };
 
 }  // namespace crumple

@@ -134,7 +134,7 @@ void GarageCanvas::StartGarage() {
     if (CarCount) CarCount->gameObject().SetActive(false);
     SetActive(CarStatsPanel, false);
     SetActive(ClosedCarPanel, false);
-    CheckCarForAvailability();
+    UpdateSelectedCarUI();
     UpdateCarOwnedCountText();
     OpenLastMapChoosePosition();
 }

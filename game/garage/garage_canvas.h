@@ -185,7 +185,6 @@ private:
     static bool LevelAllows(const CarStats& car);
     void WatchFocus();
     bool hadFocus_ = true;
-    bool adPending_ = false;
 };
 
 }  // namespace crumple

@@ -12,7 +12,7 @@
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
 #include "game/services/anaytics.h"
-#include "game/services/no_internet_popup.h"
+#include "game/services/ad_controller.h"
 #include "game/vehicle/car_stats.h"
 #include "platform/device.h"
 #include "platform/format.h"
@@ -143,18 +143,12 @@ void GarageCanvas::BuyCarWithMoney() {
 }
 
 void GarageCanvas::WatchVideoToUnlockCar() {
-    if (!GameData::CheckInternetAvailability()) {
-        NoInternetPopup::Show(nullptr);
-        return;
-    }
     CarStats* c = CurrentCar();
-    if (!c || c->IsCarOpened() || adPending_) return;
-    adPending_ = true;
+    if (!c || c->IsCarOpened()) return;
     Ref<GarageCanvas> self(this);
     Ref<CarStats> car(c);
-    Services::ads().ShowRewarded("[GarageCanvas].WatchVideoToUnlockCar()", [self, car] {
+    AdController::ShowRewarded("[GarageCanvas].WatchVideoToUnlockCar()", [self, car] {
         if (!self) return;
-        self->adPending_ = false;
         // The reward counts for the car the ad was asked for, even if the player moved on.
         if (!car || car->IsCarOpened()) return;
         car->IncrementAdsWatchedToUnlock();
@@ -167,18 +161,12 @@ void GarageCanvas::WatchVideoToUnlockCar() {
 }
 
 void GarageCanvas::TestDriveCar() {
-    if (!GameData::CheckInternetAvailability()) {
-        NoInternetPopup::Show(nullptr);
-        return;
-    }
     CarStats* c = CurrentCar();
-    if (!c || c->IsCarOpened() || c->TestDriveWasTaken() || adPending_) return;
-    adPending_ = true;
+    if (!c || c->IsCarOpened() || c->TestDriveWasTaken()) return;
     Ref<GarageCanvas> self(this);
     std::string carName = c->CarName;
-    Services::ads().ShowRewarded("[GarageCanvas].TestDriveCar()", [self, carName] {
+    AdController::ShowRewarded("[GarageCanvas].TestDriveCar()", [self, carName] {
         if (!self) return;
-        self->adPending_ = false;
         GameData::setTestDriveCar(carName);
         if (SessionData::Instance) SessionData::Instance->IsTestDrive = true;
         self->OpenModesPanel();

@@ -6,7 +6,7 @@
 #include "game/garage/locked_item.h"
 #include "game/modes/top_bar.h"
 #include "game/progression/game_data.h"
-#include "game/services/no_internet_popup.h"
+#include "game/services/ad_controller.h"
 #include "platform/audio.h"
 #include "platform/engine/component_class.h"
 #include "platform/format.h"
@@ -56,17 +56,9 @@ void LockedItemPopup::UnlockWithMoney() {
 }
 
 void LockedItemPopup::WatchVideoToUnlock() {
-    if (!GameData::CheckInternetAvailability()) {
-        NoInternetPopup::Show(nullptr);
-        return;
-    }
-    if (adPending_) return;
-    adPending_ = true;
     Ref<LockedItemPopup> self(this);
-    Services::ads().ShowRewarded("[LockedItemPopup].WatchVideoToUnlock()", [self] {
-        if (!self) return;
-        self->adPending_ = false;
-        self->CompleteMethod();
+    AdController::ShowRewarded("[LockedItemPopup].WatchVideoToUnlock()", [self] {
+        if (self) self->CompleteMethod();
     });
 }
 

@@ -28,7 +28,6 @@ public:
 
 private:
     void ShowProgress();
-    bool adPending_ = false;
 };
 
 }  // namespace crumple

@@ -35,7 +35,15 @@
 #include "game/modes/map_object_canvas.h"
 #include "game/modes/map_checks.h"
 #include "game/modes/marker_canvas.h"
+#include "game/modes/checkpoint_trigger.h"
+#include "game/modes/checkpoints_container.h"
+#include "game/modes/finish_mission_panel.h"
 #include "game/modes/mission_canvas.h"
+#include "game/modes/mission_controller.h"
+#include "game/modes/mission_start_trigger.h"
+#include "game/modes/missions_container.h"
+#include "game/modes/start_mission_panel.h"
+#include "game/modes/waypoint_arrow.h"
 #include "game/modes/move_position.h"
 #include "game/modes/move_rigidbody.h"
 #include "game/modes/no_gravity_trigger.h"
@@ -213,6 +221,15 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<TrafficStart>("TrafficStart");
     Components::Register<TrafficLight>("TrafficLight");
     Components::Register<StartFreemodePanel>("StartFreemodePanel");
+    // Trials.
+    Components::Register<CheckPointsContainer>("CheckPointsContainer");
+    Components::Register<CheckPointTrigger>("CheckPointTrigger");
+    Components::Register<FinishMissionPanel>("FinishMissionPanel");
+    Components::Register<MissionController>("MissionController");
+    Components::Register<MissionsContainer>("MissionsContainer");
+    Components::Register<MissionStartTrigger>("MissionStartTrigger");
+    Components::Register<StartMissionPanel>("StartMissionPanel");
+    Components::Register<WaypointArrow>("WaypointArrow");
     // The player's car and its widgets.
     Components::Register<CarContainer>("CarContainer");
     Components::Register<SpawnPoints>("SpawnPoints");

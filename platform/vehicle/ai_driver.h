@@ -1,11 +1,14 @@
 #pragma once
-// Drives the car controller on its object: along a waypoint loop, or after a target.
+// Drives the car controller on its object: along a waypoint loop, after a target, or to a
+// goal it is given. On the player's car it writes the player's controls, so it drives in the
+// player's place (the automation's autopilot).
 //
 // The driver keeps a detection sphere, a trigger on a child object named "Detector"; a car
 // whose object carries the target tag and enters the sphere becomes the driver's target
 // (the nearest one, when there are several) and stops being it when it leaves. In chase
 // mode the driver heads for its target; without one, and in waypoint mode, it follows its
-// route. Obstacle rays ahead (two wide, two tight) steer it round what is in the way; a car
+// route. Given a goal (DriveTo), it heads for that object and needs no sphere: the sphere goes,
+// so that it touches no trigger on the way. Obstacle rays ahead (two wide, two tight) steer it round what is in the way; a car
 // that is stuck backs off for a moment.
 #include <string>
 #include <vector>
@@ -24,7 +27,7 @@ class WaypointsContainer;
 
 class AiDriver : public Component {
 public:
-    enum class Mode { FollowWaypoints, ChaseTarget };
+    enum class Mode { FollowWaypoints, ChaseTarget, DriveToGoal };
 
     Mode mode = Mode::FollowWaypoints;
     Ref<WaypointsContainer> waypointsContainer;
@@ -42,6 +45,9 @@ public:
     // Switches to following the route; the current waypoint stays as set.
     void FollowWaypoints(WaypointsContainer* route);
     void ChaseTarget() { mode = Mode::ChaseTarget; }
+    // Heads for the object (it may move, or change with later calls); with none, it stops.
+    void DriveTo(GameObject* goal);
+    GameObject* goal() const { return goal_.get(); }
 
     void Awake() override;
     void FixedUpdate() override;
@@ -58,6 +64,7 @@ private:
     Ref<SphereCollider> detectorSphere_;
     std::vector<Ref<Collider>> inRange_;
     Ref<GameObject> target_;
+    Ref<GameObject> goal_;
     float stuckTime_ = 0;
     float reverseTime_ = 0;
 };

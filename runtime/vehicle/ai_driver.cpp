@@ -7,6 +7,7 @@
 #include "platform/engine/time.h"
 #include "platform/physics.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_registry.h"
 #include "platform/vehicle/waypoints.h"
 #include "runtime/physics/query_filter.h"
 #include "runtime/physics/records.h"
@@ -46,6 +47,12 @@ GameObject& OwnerOf(Collider& c) {
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
+// The controls go to the car; on the player's car they stand for the player's own.
+void Hand(VehicleController& car, const VehicleInput& in) {
+    car.input = in;
+    if (VehicleRegistry::ActivePlayerVehicle() == &car) VehicleRegistry::PlayerInput() = in;
+}
+
 }  // namespace
 
 GameObject* AiDriver::target() const { return target_.get(); }
@@ -53,6 +60,16 @@ GameObject* AiDriver::target() const { return target_.get(); }
 void AiDriver::FollowWaypoints(WaypointsContainer* route) {
     mode = Mode::FollowWaypoints;
     waypointsContainer = route;
+}
+
+void AiDriver::DriveTo(GameObject* goal) {
+    mode = Mode::DriveToGoal;
+    goal_ = goal;
+    if (GameObject* d = detector_.get()) {
+        d->SetActive(false);  // out of the physics world now, not at the end of the frame
+        Destroy(d);
+    }
+    inRange_.clear();
 }
 
 void AiDriver::Awake() {
@@ -97,6 +114,7 @@ void AiDriver::FixedUpdate() {
 
 Vector3 AiDriver::Destination() {
     if (mode == Mode::ChaseTarget && target_) return target_->transform().position();
+    if (mode == Mode::DriveToGoal) return goal_ ? goal_->transform().position() : transform().position();
     WaypointsContainer* route = waypointsContainer.get();
     auto points = route ? route->waypoints() : std::vector<Transform*>{};
     if (points.empty()) return transform().position();
@@ -148,7 +166,7 @@ void AiDriver::Drive(Vector3 destination) {
     Vector3 local = transform().InverseTransformPoint(destination);
     if (Flat(local).magnitude() < 1) {  // nowhere to go
         in.brake = car->forwardSpeed() > 1 ? 1.0f : 0.0f;
-        car->input = in;
+        Hand(*car, in);
         return;
     }
     float angle = std::atan2(local.x, local.z) * kRad2Deg;
@@ -182,7 +200,7 @@ void AiDriver::Drive(Vector3 destination) {
     } else {
         stuckTime_ = 0;
     }
-    car->input = in;
+    Hand(*car, in);
 }
 
 }  // namespace crumple

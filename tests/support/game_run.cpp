@@ -44,12 +44,17 @@ bool GameRun::RunUntilScene(const std::string& name, double maxSeconds) {
     return ActiveScene() == name;
 }
 
-bool GameRun::RunOntoMap(const std::string& map) {
+bool GameRun::RunIntoGarage() {
     Frames(2);
     GameObject* accept = GameObject::FindByPath("SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton");
     if (accept && accept->activeInHierarchy()) accept->GetComponent<Button>()->Press();
     if (!RunUntilScene("Garage")) return false;
     Frames(40);  // the loading panel slides away; until then the loader takes no new scene
+    return true;
+}
+
+bool GameRun::RunOntoMap(const std::string& map) {
+    if (!RunIntoGarage()) return false;
     SceneLoader::Instance->LoadLevelByName(map);
     if (!RunUntilScene(map)) return false;
     Frames(2);

@@ -31,9 +31,11 @@ public:
     void Frames(int n);
     // Steps until the active scene has this name; false after maxSeconds of game frames.
     bool RunUntilScene(const std::string& name, double maxSeconds = 30);
-    // From start-up to a map as the garage's buttons go: the consent answered if asked, the
-    // garage settled, then the map through the scene loader and off from its start panel.
-    // False when a scene never came.
+    // From start-up into the garage: the consent answered if asked, the garage settled (its
+    // loading panel gone). False when the garage never came.
+    bool RunIntoGarage();
+    // From start-up to a map as the garage's buttons go: into the garage, then the map through
+    // the scene loader and off from its start panel. False when a scene never came.
     bool RunOntoMap(const std::string& map);
     std::string ActiveScene() const;
 

@@ -68,11 +68,15 @@ protected:
         // not ours to report, so the leak check stays off for the game run as in scripts/test.
         std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy '") + CRUMPLE_GAME +
                               "' --seed 7 --lang en --log-level warning --data-dir '" + data + "' --script '" +
-                              CRUMPLE_SOURCE_DIR + "/tests/window/scripts/" + script + "' > '" +
+                              ScriptPath(script) + "' > '" +
                               dir.file("out.txt") + "' 2>&1";
         int status = std::system(command.c_str());
         ASSERT_EQ(status, 0) << "the game run failed; its output:\n" << Output();
         shots = std::filesystem::path(data) / "screenshots";
+    }
+    // A script of tests/window/scripts, or one the test wrote (an absolute path).
+    static std::string ScriptPath(const std::string& script) {
+        return script.starts_with('/') ? script : std::string(CRUMPLE_SOURCE_DIR) + "/tests/window/scripts/" + script;
     }
     // What the game printed (the script's lines and the log), for a failure's message.
     std::string Output() {

@@ -1,6 +1,8 @@
 // The garage in its window, every window of it in a picture (scripts/garage_windows.crumple):
 // each must show the lit room or its panel with readable texts and the buttons in their
 // colours, not a blank or single-coloured screen.
+#include <fstream>
+
 #include "tests/window/game_run.h"
 
 namespace crumple::test {
@@ -36,6 +38,33 @@ TEST_F(GarageScreens, EveryWindowShowsItsPanelsOverTheRoom) {
     EXPECT_GT(first.Share(Green, first.height * 4 / 5, first.height), 0.05);
     EXPECT_LT(first.Share(Gold, 0, header, 0, first.width / 2), 0.001);
 }
+
+// The home window at each quality level: the room lit and the car on its stand at all three.
+class GarageAtQuality : public ScriptedWindowRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GarageAtQuality, TheHomeWindowShowsTheRoomAndTheCar) {
+    std::string script = dir.file("quality.crumple");
+    std::ofstream(script) << "set-pref GraphicQuality int " << GetParam() << "\n"
+                          << "set-pref FirstGarageLoad int 1\n"
+                             "wait-active SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton\n"
+                             "press SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton\n"
+                             "wait-scene Garage\n"
+                             "wait-active GarageCanvas/FirstCarChoose/BuyButton 5\n"
+                             "press GarageCanvas/FirstCarChoose/BuyButton\n"
+                             "press GarageCanvas/PurchaseStatusPopup/SuccesPopup/Panel/OkButton\n"
+                             "wait 1.5\n"
+                             "screenshot home\n"
+                             "quit\n";
+    ASSERT_NO_FATAL_FAILURE(Play(script));
+    Picture home = Shot("home");
+    if (!home.pixels) return;
+    EXPECT_GT(home.Variety(), 60);
+    // The red starting car in the middle of the screen.
+    EXPECT_GT(home.Share(IsPaintRed, home.height / 3, home.height * 2 / 3, home.width / 3, home.width * 2 / 3), 0.05);
+    EXPECT_GT(home.Share(Orange, home.height * 4 / 5, home.height), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GarageAtQuality, ::testing::Values(0, 1, 2));
 
 }  // namespace
 }  // namespace crumple::test

@@ -89,6 +89,8 @@ TEST(ScriptParse, MalformedLinesAreNamed) {
         {"expect-near Anchors/Start -3\n", 1, "distance must be a number"},
         {"expect-upright please\n", 1, "usage: expect-upright"},
         {"view\n", 1, "usage: view PATH|off"},
+        {"autopilot\n", 1, "usage: autopilot on|off|PATH"},
+        {"autopilot Cars/A Cars/B\n", 1, "usage: autopilot on|off|PATH"},
     };
     for (const Case& c : cases) {
         try {

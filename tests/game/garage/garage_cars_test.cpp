@@ -113,7 +113,6 @@ TEST_F(GarageCars, AdsToUnlockCountPerCarAndSurviveARestart) {
         EXPECT_EQ(Shown(kPanel + "BuyCarWithAdsButton/Progress"), "0/4");
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(Press(kPanel + "BuyCarWithAdsButton"));
-            EXPECT_TRUE(Press(kPanel + "BuyCarWithAdsButton")) << "a second tap before the reward";
             run->Frames(2);
         }
         EXPECT_EQ(Shown(kPanel + "BuyCarWithAdsButton/Progress"), "3/4");

@@ -35,13 +35,7 @@ protected:
     // Starts the game and waits in the garage until its entry has run.
     std::unique_ptr<GameRun> Enter() {
         auto run = std::make_unique<GameRun>(data, RunOptions{.language = "en"});
-        run->Frames(2);
-        if (GameObject* accept = GameObject::FindByPath("SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton");
-            accept && accept->activeInHierarchy()) {
-            accept->GetComponent<Button>()->Press();
-        }
-        EXPECT_TRUE(run->RunUntilScene("Garage"));
-        run->Frames(40);  // the loading panel slides away before the loader takes a new scene
+        EXPECT_TRUE(run->RunIntoGarage());
         return run;
     }
     // A new player's first entry, the free car taken: the home window.

@@ -1,0 +1,76 @@
+#include "app/automation/autopilot.h"
+
+#include "game/modes/mission_controller.h"
+#include "game/modes/missions_container.h"
+#include "game/modes/waypoint_arrow.h"
+
+namespace crumple {
+namespace {
+
+// What the waypoint arrow points at; on a map without the arrow, the trial's next checkpoint.
+GameObject* WaypointTarget() {
+    if (WaypointArrow::Instance && WaypointArrow::Instance->Target) return WaypointArrow::Instance->Target.get();
+    MissionsContainer* missions = MissionsContainer::Instance;
+    MissionController* trial = missions ? missions->CurrentMissionController.get() : nullptr;
+    return trial && trial->MissionInProgress() ? trial->arrowTarget.get() : nullptr;
+}
+
+std::string PathOf(const GameObject& go) {
+    std::string path = go.name;
+    for (const Transform* t = go.transform().parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+AiDriver* Autopilot::Take(std::string& error) {
+    VehicleController* car = VehicleRegistry::ActivePlayerVehicle();
+    if (!car) {
+        error = "there is no player's car";
+        return nullptr;
+    }
+    if (!driver_ || &driver_->gameObject() != &car->gameObject()) {
+        Off();
+        driver_ = car->gameObject().AddComponent<AiDriver>();
+    }
+    return driver_.get();
+}
+
+std::optional<std::string> Autopilot::FollowWaypoints(std::string& error) {
+    AiDriver* driver = Take(error);
+    if (!driver) return std::nullopt;
+    waypoints_ = true;
+    GameObject* target = WaypointTarget();
+    driver->DriveTo(target);
+    return target ? "driving to " + PathOf(*target) : "no waypoint target yet; the car waits for one";
+}
+
+std::optional<std::string> Autopilot::Chase(const std::string& path, std::string& error) {
+    GameObject* goal = GameObject::FindByPath(path);
+    if (!goal) {
+        error = "no object at that path";
+        return std::nullopt;
+    }
+    AiDriver* driver = Take(error);
+    if (!driver) return std::nullopt;
+    waypoints_ = false;
+    driver->DriveTo(goal);
+    return "chasing " + path;
+}
+
+std::string Autopilot::Off() {
+    waypoints_ = false;
+    if (!driver_) return "the autopilot was off";
+    Destroy(driver_.get());
+    driver_ = nullptr;
+    VehicleRegistry::PlayerInput() = {};  // the player's controls take over from the next frame
+    return "the car is the player's again";
+}
+
+void Autopilot::Refresh() {
+    if (!driver_ || !waypoints_) return;
+    GameObject* target = WaypointTarget();
+    if (driver_->goal() != target) driver_->DriveTo(target);
+}
+
+}  // namespace crumple
