@@ -60,13 +60,13 @@ struct Rig {
         float t0 = HoodStart(), t1 = 0.93f, mid = 0.5f * (t0 + t1), span = t1 - t0;
         Patch("EngineBay", t0, t1, -0.8f, 0.8f, 0.005f, Look("EngineBay", {0.09f, 0.09f, 0.1f, 1}, 0.2f));
         Patch("EngineCover", mid - 0.22f * span, mid + 0.25f * span, -0.32f, 0.32f, 0.016f,
-              Look("EngineCover", {0.62f, 0.63f, 0.66f, 1}, 0.8f));
+              Look("EngineCover", {0.42f, 0.43f, 0.46f, 1}, 0.8f));
         Patch("EngineIntake", mid - 0.18f * span, mid + 0.2f * span, -0.07f, 0.07f, 0.02f,
               Look("EngineIntake", {0.8f, 0.1f, 0.08f, 1}, 0.6f));
         Patch("Battery", t0 + 0.08f * span, t0 + 0.3f * span, 0.45f, 0.72f, 0.015f,
               Look("Battery", {0.05f, 0.05f, 0.06f, 1}, 0.3f));
         Patch("CoolantTank", t1 - 0.32f * span, t1 - 0.1f * span, -0.72f, -0.48f, 0.013f,
-              Look("CoolantTank", {0.85f, 0.85f, 0.78f, 1}, 0.4f));
+              Look("CoolantTank", {0.75f, 0.72f, 0.55f, 1}, 0.4f));
     }
 
     // The hood hangs on a hinge object at its back edge; turning that object opens it. Answers
@@ -137,14 +137,14 @@ void BuildTuningRig(const BodyShape& s, GameObject& car, CarBody& body) {
     Vector3 leftFront{-s.trackHalf, s.wheelRadius, s.frontAxleZ};
     Vector3 pipe = exhausts.front();
     GameObject* cams = GameObject::Create("TuningCams", &car.transform());
-    config->EngineCam = rig.Anchor(*cams, "EngineCam", {halfW + 0.5f, hood.y + 1.3f, front + 1.2f}, hood);
-    config->ControlCam = rig.Anchor(*cams, "ControlCam", {-halfW - 1.5f, 0.9f, s.frontAxleZ + 2.1f},
+    config->EngineCam = rig.Anchor(*cams, "EngineCam", {halfW + 1.0f, hood.y + 2.0f, front + 2.1f}, hood);
+    config->ControlCam = rig.Anchor(*cams, "ControlCam", {-halfW - 2.4f, 1.2f, s.frontAxleZ + 3.0f},
                                     {-0.6f * s.trackHalf, s.wheelRadius, s.frontAxleZ});
-    config->DisksCam = rig.Anchor(*cams, "DisksCam", {-s.trackHalf - 1.5f, s.wheelRadius + 0.3f, s.frontAxleZ + 0.4f},
+    config->DisksCam = rig.Anchor(*cams, "DisksCam", {-s.trackHalf - 2.2f, s.wheelRadius + 0.45f, s.frontAxleZ + 0.6f},
                                   leftFront);
-    config->NitroCam = rig.Anchor(*cams, "NitroCam", {pipe.x - 1.2f, 0.8f, rear - 1.9f},
+    config->NitroCam = rig.Anchor(*cams, "NitroCam", {pipe.x - 1.6f, 1.0f, rear - 2.7f},
                                   {pipe.x, pipe.y + 0.1f, rear - 0.3f});
-    config->DurabilityCam = rig.Anchor(*cams, "DurabilityCam", {-s.width - 2.4f, s.height + 0.7f, front + 2.2f},
+    config->DurabilityCam = rig.Anchor(*cams, "DurabilityCam", {-s.width - 3.2f, s.height + 1.0f, front + 3.0f},
                                        {0, 0.45f * s.height, 0});
 }
 

@@ -1,6 +1,7 @@
 #include "game/content/car_templates.h"
 #include "game/garage/car_select_item.h"
 #include "game/garage/car_select_scroll.h"
+#include "game/garage/car_stats_panel.h"
 #include "game/garage/ceiling_lamp.h"
 #include "game/garage/display_stand.h"
 #include "game/garage/first_car_choose.h"
@@ -11,7 +12,9 @@
 #include "game/garage/purchase_status_popup.h"
 #include "game/garage/roller_door.h"
 #include "game/garage/showroom_drag_area.h"
+#include "game/garage/sprite_image.h"
 #include "game/garage/tyre_stack.h"
+#include "game/garage/upgrade_panel.h"
 #include "game/modes/activate_objects_if_scene.h"
 #include "game/modes/activate_random_object.h"
 #include "game/modes/add_velocity_in_trigger.h"
@@ -143,6 +146,9 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<TyreStack>("TyreStack");
     Components::Register<RollerDoor>("RollerDoor");
     Components::Register<ShowroomDragArea>("ShowroomDragArea");
+    Components::Register<UpgradePanel>("UpgradePanel");
+    Components::Register<CarStatsPanel>("CarStatsPanel");
+    Components::Register<SpriteImage>("SpriteImage");
     // Play scenes: scenery, the mode and its screens.
     Components::Register<Block>("Block");
     Components::Register<GroundPlane>("GroundPlane");

@@ -10,11 +10,11 @@ namespace {
 // Short, hot tongues of flame: blue-white at the pipe, orange as they fade.
 ParticleSettings FlameSettings() {
     ParticleSettings s = ParticleSettings::Preset(ParticleKind::Fire);
-    s.rate = 70, s.lifetimeMin = 0.12f, s.lifetimeMax = 0.25f;
-    s.speedMin = 3, s.speedMax = 5, s.spreadAngle = 8, s.emitRadius = 0.03f;
-    s.sizeStart = 0.22f, s.sizeEnd = 0.08f, s.spinSpeed = 180;
-    s.colorStart = {0.75f, 0.85f, 1.0f, 0.95f}, s.colorEnd = {1.0f, 0.45f, 0.1f, 0};
-    s.glowStart = 1, s.glowEnd = 0.8f, s.gravity = {}, s.drag = 1;
+    s.rate = 90, s.lifetimeMin = 0.14f, s.lifetimeMax = 0.3f;
+    s.speedMin = 4, s.speedMax = 6, s.spreadAngle = 7, s.emitRadius = 0.03f;
+    s.sizeStart = 0.26f, s.sizeEnd = 0.12f, s.spinSpeed = 180;
+    s.colorStart = {0.7f, 0.8f, 1.0f, 1}, s.colorEnd = {1.0f, 0.55f, 0.15f, 0};
+    s.glowStart = 1, s.glowEnd = 1, s.gravity = {}, s.drag = 1;
     s.maxParticles = 64;
     return s;
 }
