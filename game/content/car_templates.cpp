@@ -5,7 +5,7 @@
 #include "game/content/car_catalog.h"
 #include "game/content/car_model_builder.h"
 #include "game/content/rim_models.h"
-#include "game/content/special_car_templates.h"
+#include "game/content/map_car_templates.h"
 #include "game/progression/game_constants.h"
 #include "game/vehicle/car_rims.h"
 #include "platform/assets.h"

@@ -1,4 +1,4 @@
-#include "game/content/special_car_templates.h"
+#include "game/content/map_car_templates.h"
 
 #include <memory>
 
