@@ -9,10 +9,10 @@
 #include "game/progression/session_data.h"
 #include "game/progression/time_manager.h"
 #include "game/services/anaytics.h"
+#include "game/services/audio_manager.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
 #include "game/vehicle/car_stats.h"
-#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/device.h"
 #include "platform/engine/component_class.h"
@@ -22,8 +22,6 @@
 
 namespace crumple {
 namespace {
-
-constexpr const char* kMenuMusic = "menu_theme";
 
 void SetActive(const Ref<GameObject>& go, bool active) {
     if (go) go->SetActive(active);
@@ -55,7 +53,7 @@ void GarageCanvas::Start() {
     // The play that brought the player here was saved on the device only; the cloud copy
     // catches up now.
     GameData::Save(true);
-    if (Audio::currentMusic() != kMenuMusic) Audio::PlayMusic(kMenuMusic, true);
+    AudioManager::PlayMenuMusic();
 
     if (ShowroomSelector* showroom = Showroom.get()) {
         showroom->onSelected = [](VehicleController& car) {

@@ -2,15 +2,15 @@
 
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/audio_manager.h"
 #include "game/services/scene_loader.h"
-#include "platform/audio.h"
 #include "platform/log.h"
 
 namespace crumple {
 
 
 void PlayFlow::LoadGarage() {
-    Audio::StopMusic();
+    AudioManager::StopMusic();
     Time::setTimeScale(1);
     if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName("Garage");
 }

@@ -131,6 +131,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<LoadErrorNotice>("LoadErrorNotice");
     Components::Register<MaterialPreloader>("MaterialPreloader");
     Components::Register<SceneNameLabel>("SceneNameLabel");
+    RegisterSettingsClasses();
     // The garage.
     Components::Register<GarageCanvas>("GarageCanvas");
     Components::Register<CarSelectScroll>("CarSelectScroll");

@@ -7,10 +7,10 @@
 #include "game/progression/time_manager.h"
 #include "game/services/ad_controller.h"
 #include "game/services/anaytics.h"
+#include "game/services/audio_manager.h"
 #include "game/services/no_internet_popup.h"
 #include "game/vehicle/car_container.h"
 #include "platform/assets.h"
-#include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/localization.h"
 #include "platform/engine/component_class.h"
@@ -214,7 +214,7 @@ void SceneLoader::LogMissingServices() const {
 }
 
 Routine SceneLoader::AsyncLoadByName() {
-    Audio::StopMusic();
+    AudioManager::StopMusic();
     Time::setTimeScale(1);
     // The player's car would drive on behind the panel until the next scene replaces it.
     if (CarContainer::Instance) CarContainer::Instance->gameObject().SetActive(false);

@@ -3,6 +3,7 @@
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/audio_manager.h"
 #include "game/vehicle/camera_config.h"
 #include "game/vehicle/car_health.h"
 #include "game/vehicle/car_stats.h"
@@ -132,6 +133,8 @@ void CarContainer::SpawnMultiplayerCar(bool instantStart) {
     if (_currCarControllerV3) VehicleRegistry::SetActivePlayerVehicle(_currCarControllerV3.get());
     if (instantStart) car->AddComponent<RunEngineAtAwake>();
 }
+
+void CarContainer::Start() { AudioManager::PlayGameMusic(); }
 
 void CarContainer::StartCountDown() {
     if (!currCar) return;

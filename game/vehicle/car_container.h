@@ -58,6 +58,8 @@ public:
     void SetTPSCam();
 
     void Awake() override;
+    // The map's music starts with the play.
+    void Start() override;
 
 private:
     void SpawnOfflineCar();

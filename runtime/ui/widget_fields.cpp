@@ -55,14 +55,16 @@ void Text::Describe(ComponentClass<Text>& c) {
         .Setter("word", "word id or {\"id\", \"args\"}",
                 [](Text& t, const FieldValue& v) {
                     if (!v.IsObject()) {
-                        t.text = v.Word();
+                        v.Word();  // an unknown id is the file's error
+                        t.SetWord(v.String());
                         return;
                     }
                     std::vector<std::string> args;
                     if (v.Has("args")) {
                         for (std::size_t i = 0; i < v["args"].size(); ++i) args.push_back(v["args"][i].String());
                     }
-                    t.text = FormatPositional(v["id"].Word(), args);
+                    v["id"].Word();
+                    t.SetWord(v["id"].String(), std::move(args));
                 })
         .Field("color", &Text::color)
         .Field("raycastTarget", &Text::raycastTarget)
