@@ -1,10 +1,11 @@
 #include "game/services/audio_manager.h"
 
+#include <random>
+
 #include "platform/audio.h"
 #include "platform/engine/component_class.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "platform/random.h"
 
 namespace crumple {
 
@@ -37,7 +38,9 @@ void AudioManager::PlayMenuMusic() {
 void AudioManager::PlayGameMusic() {
     AudioManager* self = Instance;
     if (!self || self->tracks.size() < 2) return;
-    self->PlayTrack(Random::Range(1, static_cast<int>(self->tracks.size())));
+    // Its own draw, so the music never moves the game's random sequence (which a seed repeats).
+    static std::mt19937 pick{std::random_device{}()};
+    self->PlayTrack(std::uniform_int_distribution<int>(1, static_cast<int>(self->tracks.size()) - 1)(pick));
 }
 
 void AudioManager::StopMusic() {
