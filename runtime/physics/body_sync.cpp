@@ -302,6 +302,16 @@ void PhysicsWorld::ApplySettings(BodyRecord& b) {
     Rigidbody& rb = *b.owner;
     btRigidBody& body = *b.body;
     if (rb.isKinematic != b.appliedKinematic) {
+        if (!rb.isKinematic) {
+            // A kinematic body's last pose waits in its motion state for the next step; made
+            // dynamic before that step (moved and let go at once), it starts from that pose.
+            btTransform pose;
+            b.motion->getWorldTransform(pose);
+            body.setWorldTransform(pose);
+            body.setInterpolationWorldTransform(pose);
+            b.previousPosition = b.currentPosition = rb.transform().position();
+            b.previousRotation = b.currentRotation = rb.transform().rotation();
+        }
         // Re-added, with its new mass set first, so that Bullet files it under its new kind.
         dynamics_->removeRigidBody(&body);
         int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;

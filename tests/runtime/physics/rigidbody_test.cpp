@@ -50,6 +50,23 @@ TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBody) {
     EXPECT_NEAR(Body(box)->position().y, 50, 0.1f);
 }
 
+TEST_F(RigidbodyTest, ABodyHeldStillMovedAndLetGoInOneGoStaysWhereItWasPut) {
+    // As a respawn volume hands a car back: kinematic, moved, dynamic again, all between steps.
+    GameObject* box = Box("box", {0, 10, 0}, {1, 1, 1}, 1);
+    Body(box)->setVelocity({5, 0, 0});
+    Frames(10);
+    Body(box)->isKinematic = true;
+    Body(box)->setPosition({20, 50, 0});
+    Body(box)->setVelocity({});
+    Body(box)->isKinematic = false;
+    Frames(1);
+    EXPECT_NEAR(Body(box)->position().x, 20, 0.01f);
+    EXPECT_NEAR(Body(box)->position().y, 50, 0.1f);
+    EXPECT_NEAR(box->transform().position().x, 20, 0.01f);
+    Frames(30);
+    EXPECT_LT(Body(box)->position().y, 49) << "and falls from there";
+}
+
 TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesOthers) {
     Floor();
     GameObject* pusher = Box("pusher", {-3, 1, 0}, {1, 2, 4}, 100);
