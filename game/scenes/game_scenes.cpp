@@ -74,6 +74,7 @@
 #include "game/modes/trigger_respawner.h"
 #include "game/modes/tween_position.h"
 #include "game/modes/tween_rotation.h"
+#include "game/modes/whirlpool_pull.h"
 #include "game/modes/wind_rotate.h"
 #include "game/progression/game_data.h"
 #include "game/progression/player_stats.h"
@@ -210,6 +211,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<TriggerRespawner>("TriggerRespawner");
     Components::Register<TweenPosition>("TweenPosition");
     Components::Register<TweenRotation>("TweenRotation");
+    Components::Register<WhirlpoolPull>("WhirlpoolPull");
     Components::Register<WindRotate>("WindRotate");
     // The maps' coins, their counter and the marker of the coin to fetch.
     Components::Register<CoinDisc>("CoinDisc");
