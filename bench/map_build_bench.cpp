@@ -1,6 +1,6 @@
-// Building each free-ride map headless, as the game loads it: the whole game booted in a
-// temporary data folder and waiting in the garage, then the map read, built a batch of objects
-// a frame, checked, and activated (its pieces generate their meshes and colliders as they
+// Building each free-ride map and derby arena headless, as the game loads it: the whole game
+// booted in a temporary data folder and waiting in the garage, then the map read, built a batch
+// of objects a frame, checked, and activated (its pieces generate their meshes and colliders as they
 // wake). build_s is the time from the request to the map being the active scene; max_frame_ms
 // the longest frame on the way (headless, without drawing). Each build reads the map's file
 // afresh. Goal: build_s within 0.5 s for every map.
@@ -78,6 +78,11 @@ BENCHMARK_CAPTURE(BuildMap, FREEMODE_INDUSTRIAL, std::string("FREEMODE_INDUSTRIA
     ->UseRealTime();
 BENCHMARK_CAPTURE(BuildMap, City, std::string("City"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BuildMap, CRASHARENA1, std::string("CRASHARENA1"))->Unit(benchmark::kMillisecond)->UseRealTime();
+// The derby arenas.
+BENCHMARK_CAPTURE(BuildMap, DerbyAirport, std::string("DerbyAirport"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BuildMap, DerbyDesert, std::string("DerbyDesert"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BuildMap, DerbyStadium, std::string("DerbyStadium"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BuildMap, DerbyWhirlpool, std::string("DerbyWhirlpool"))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace crumple
