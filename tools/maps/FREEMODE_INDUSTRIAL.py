@@ -1,0 +1,418 @@
+"""The industrial zone: a harbour edge with gantry cranes over the water, a container yard,
+rail tracks with a freight train, rows of warehouses with loading docks and ramps, a pipe
+rack and tanks, and a truck yard of jump ramps.
+
+    python3 tools/maps/FREEMODE_INDUSTRIAL.py > data/scenes/FREEMODE_INDUSTRIAL.json
+
+North is +z, east is +x. The car starts at the origin on the main road, facing north
+between the first warehouses; the harbour is behind it to the south.
+"""
+
+import math
+import random
+import sys
+
+import mapkit as mk
+
+TOTAL_COINS = 179  # GameData's total for "FREEMODE_INDUSTRIAL"
+
+BOUNDS = (-550, -420, 550, 620)  # x0, z0, x1, z1: z0 is the quay's edge
+QUAY_Z = BOUNDS[1]
+WATER_Y = -2.5
+ROAD = 14
+LANE = 3
+MAIN_ROAD_X = 0
+CROSS_ROADS_Z = [-120, 0, 150, 300, 450]  # east-west roads between the warehouse rows
+RAILS_Z = [-175, -160]  # the two tracks, between the yard and the warehouses
+YARD = (-380, -380, 380, -260)  # the container yard; north of it a staging area
+WAREHOUSE_COLUMNS = [(-470, -250), (-210, -20), (20, 210), (250, 470)]  # x ranges
+TRUCK_YARD = (250, 470)  # the east column's rows 150..300 are a yard of jump ramps
+
+ASPHALT = [0.2, 0.2, 0.21]
+CONCRETE = [0.58, 0.57, 0.55]
+DOCK = [0.5, 0.49, 0.46]
+STEEL = [0.45, 0.47, 0.5]
+CRANE_YELLOW = [0.93, 0.68, 0.1]
+CRANE_RED = [0.78, 0.18, 0.12]
+CONTAINER_COLOURS = [
+    [0.85, 0.38, 0.1],   # orange
+    [0.12, 0.3, 0.62],   # blue
+    [0.66, 0.13, 0.12],  # red
+    [0.15, 0.48, 0.3],   # green
+    [0.8, 0.8, 0.78],    # white
+    [0.5, 0.52, 0.55],   # grey
+    [0.85, 0.7, 0.15],   # yellow
+]
+WAREHOUSE_WALLS = [[0.62, 0.64, 0.66], [0.55, 0.6, 0.66], [0.7, 0.66, 0.58], [0.6, 0.38, 0.3]]
+CONTAINER = (12.2, 2.6, 2.44)  # length (along x), height, width
+
+rng = random.Random(4711)
+
+
+def box(name, x0, z0, x1, z1, y0, y1, color, tag=None, solid=True):
+    """A Block spanning the given ground rectangle and height range."""
+    o = mk.block(name, [(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2], [x1 - x0, y1 - y0, z1 - z0], color, tag=tag)
+    if not solid:
+        o["components"][0]["solid"] = False
+    return o
+
+
+def wedge(name, x, z, yaw, width, length, rise, color=CONCRETE):
+    """A ramp rising by `rise` over `length` towards its heading (yaw, degrees; 0 is +z),
+    its low end at (x, z)."""
+    pitch = math.degrees(math.atan2(rise, length))
+    slab = math.hypot(length, rise)
+    thickness = 0.6
+    middle = mk.polar([x, 0, z], length / 2, yaw)
+    cy = rise / 2 - thickness / 2 * math.cos(math.radians(pitch))
+    return mk.block(name, [middle[0], cy, middle[2]], [width, thickness, slab], color, rotation=[-pitch, yaw, 0])
+
+
+# --- sky, ground, edges, water -------------------------------------------------------------
+
+def sky():
+    """A low, warm sun from the west over the haze of the docks."""
+    return mk.obj("Sun", rotation=[30, 70, 0], components=[
+        mk.comp("Light", type="Directional", color=[1, 0.84, 0.66], intensity=1.15)])
+
+
+def ground():
+    x0, z0, x1, z1 = BOUNDS
+    size = x1 - x0 + 20
+    # The square ground reaches the quay's edge and runs past the north wall.
+    return mk.obj("Ground", position=[0, 0, z0 + size / 2], components=[
+        mk.comp("GroundPlane", size=size, light=[0.42, 0.41, 0.38], dark=[0.38, 0.37, 0.34], tiles=size / 20)])
+
+
+def edges():
+    x0, z0, x1, z1 = BOUNDS
+    h = 4
+    return mk.group("EdgeWalls", [
+        box("North", x0, z1, x1, z1 + 2, 0, h, CONCRETE, tag="wall"),
+        box("West", x0 - 2, z0, x0, z1, 0, h, CONCRETE, tag="wall"),
+        box("East", x1, z0, x1 + 2, z1, 0, h, CONCRETE, tag="wall"),
+    ])
+
+
+def harbour():
+    """The quay's face, the water and under it the volume that puts a car that drove in back
+    on the quay."""
+    x0, _, x1, _ = BOUNDS
+    water_depth = 140
+    centre_z = QUAY_Z - water_depth / 2
+    return mk.group("Harbour", [
+        box("QuayFace", x0 - 10, QUAY_Z - 1, x1 + 10, QUAY_Z, -8, 0, [0.45, 0.44, 0.42]),
+        box("QuayEdge", x0, QUAY_Z, x1, QUAY_Z + 1, 0, 0.3, [0.85, 0.7, 0.15]),
+        mk.template("Props/FalloutZone", "Water", position=[0, WATER_Y, centre_z], components=[
+            mk.comp("BoxCollider", size=[x1 - x0 + 40, 8, water_depth], center=[0, -2, 0]),
+            mk.comp("TriggerRespawner", spawnPosition=[0, 1.5, QUAY_Z + 40])],
+            # The water runs on to the horizon; the volume under it only needs the near part.
+            children=[mk.obj("Water", position=[0, 0, water_depth / 2 - 300], components=[
+                mk.comp("Block", size=[x1 - x0 + 600, 0.1, 600], color=[0.12, 0.28, 0.4], solid=False)])]),
+        bollards(),
+    ])
+
+
+def bollards():
+    return mk.group("Bollards", [box("Bollard%d" % k, x - 0.4, QUAY_Z + 1.5, x + 0.4, QUAY_Z + 2.3, 0, 0.9,
+                                     [0.2, 0.2, 0.22]) for k, x in enumerate(range(-500, 501, 125))])
+
+
+def gantry_crane(name, x):
+    """A ship-to-shore crane astride the quay road: two leg frames, a girder and its boom
+    reaching out over the water."""
+    legs = [(-10, QUAY_Z + 6), (10, QUAY_Z + 6), (-10, QUAY_Z + 30), (10, QUAY_Z + 30)]
+    parts = [box("Leg%d" % k, x + dx - 0.8, z - 0.8, x + dx + 0.8, z + 0.8, 0, 34, CRANE_RED)
+             for k, (dx, z) in enumerate(legs)]
+    parts += [
+        box("BeamSea", x - 11, QUAY_Z + 5, x + 11, QUAY_Z + 7, 30, 34, CRANE_RED),
+        box("BeamLand", x - 11, QUAY_Z + 29, x + 11, QUAY_Z + 31, 30, 34, CRANE_RED),
+        box("Girder", x - 3, QUAY_Z - 45, x + 3, QUAY_Z + 45, 34, 37, CRANE_RED),
+        box("Cab", x - 3, QUAY_Z - 8, x + 3, QUAY_Z - 2, 30, 33.5, [0.85, 0.85, 0.82]),
+        box("Machinery", x - 4, QUAY_Z + 34, x + 4, QUAY_Z + 44, 37, 41, [0.85, 0.85, 0.82]),
+    ]
+    return mk.group(name, parts)
+
+
+def cranes():
+    """Three gantry cranes on the quay and jib cranes turning over the yard and a warehouse
+    building site."""
+    return mk.group("Cranes", [
+        gantry_crane("GantryWest", -240), gantry_crane("GantryMiddle", 40), gantry_crane("GantryEast", 280),
+        mk.template("Props/Crane", "YardCrane", position=[-200, 0, -200], scale=1.6),
+        mk.template("Props/Crane", "DockCrane", position=[400, 0, -190], scale=1.4),
+    ])
+
+
+# --- roads and rails -----------------------------------------------------------------------
+
+def roads():
+    x0, z0, x1, z1 = BOUNDS
+    children = [box("MainRoad", MAIN_ROAD_X - ROAD / 2, z0 + 40, MAIN_ROAD_X + ROAD / 2, z1, 0, 0.02, ASPHALT,
+                    solid=False),
+                box("QuayRoad", x0, QUAY_Z + 8, x1, QUAY_Z + 28, 0, 0.02, ASPHALT, solid=False)]
+    for z in CROSS_ROADS_Z:
+        children.append(box("Road%d" % z, x0, z - ROAD / 2, x1, z + ROAD / 2, 0, 0.02, ASPHALT, solid=False))
+    return mk.group("Roads", children)
+
+
+def rails():
+    """Two tracks along the whole zone and a freight train standing on the southern one."""
+    x0, _, x1, _ = BOUNDS
+    gauge = 1.435
+    children = []
+    for k, z in enumerate(RAILS_Z):
+        children.append(box("Bed%d" % k, x0, z - 1.6, x1, z + 1.6, 0, 0.05, [0.36, 0.33, 0.3], solid=False))
+        for side, dz in (("L", -gauge / 2), ("R", gauge / 2)):
+            children.append(box("Rail%d%s" % (k, side), x0, z + dz - 0.05, x1, z + dz + 0.05, 0.05, 0.2,
+                                [0.55, 0.55, 0.57]))
+    z = RAILS_Z[0]
+    children.append(box("Locomotive", 80, z - 1.5, 98, z + 1.5, 0.6, 4.6, [0.2, 0.35, 0.6], tag="wall"))
+    for k in range(5):
+        wx = 100 + k * 15
+        children.append(box("Wagon%d" % k, wx, z - 1.4, wx + 14, z + 1.4, 0.6, 1.4, [0.35, 0.3, 0.28]))
+        children.append(box("WagonLoad%d" % k, wx + 1, z - 1.22, wx + 13.2, z + 1.22, 1.4, 4.0,
+                            CONTAINER_COLOURS[k % len(CONTAINER_COLOURS)]))
+    return mk.group("Rails", children)
+
+
+# --- the container yard --------------------------------------------------------------------
+
+def container_yard():
+    """Bays of containers, three abreast and stacked one to four high, in rows with lanes
+    between them wide enough to drive, either side of the main road. Also gives the middles
+    of the lanes for coins."""
+    x0, z0, x1, z1 = YARD
+    length, height, width = CONTAINER
+    lane_x, lane_z = 12, 14
+    bay_depth = 3 * width
+    stacks, lanes = [], []
+    for side, (sx0, sx1) in enumerate([(x0, MAIN_ROAD_X - 20), (MAIN_ROAD_X + 20, x1)]):
+        col = 0
+        x = sx0
+        while x + length <= sx1:
+            row, z = 0, z0
+            while z + bay_depth <= z1:
+                tiers = rng.choice([1, 2, 2, 3, 3, 4])
+                stacks.append(box("Bay%d_%d_%d" % (side, col, row), x, z, x + length, z + bay_depth, 0,
+                                  tiers * height, rng.choice(CONTAINER_COLOURS)))
+                lanes.append([x + length / 2, 0, z + bay_depth + lane_z / 2])
+                z += bay_depth + lane_z
+                row += 1
+            x += length + lane_x
+            col += 1
+    return mk.group("Containers", stacks), lanes
+
+
+# --- warehouses, docks and ramps -----------------------------------------------------------
+
+def warehouse_rows():
+    """The warehouse rows between the cross roads: each has a loading dock along its south
+    side with a ramp up to it. Also gives the docks' ramps and the alleys between halls."""
+    halls, ramps, alleys, lift = [], [], [], None
+    for c, (x0, x1) in enumerate(WAREHOUSE_COLUMNS):
+        for r in range(len(CROSS_ROADS_Z) - 1):
+            z0 = CROSS_ROADS_Z[r] + ROAD / 2 + 14
+            z1 = CROSS_ROADS_Z[r + 1] - ROAD / 2 - 10
+            if (x0, x1) == TRUCK_YARD and r in (1, 2):
+                continue
+            name = "Warehouse%d_%d" % (c, r)
+            split = (x1 - x0) > 200 or r % 2 == 1
+            spans = [(x0, (x0 + x1) / 2 - 7), ((x0 + x1) / 2 + 7, x1)] if split else [(x0, x1)]
+            if split:
+                alleys.append([(x0 + x1) / 2, 0, (z0 + z1) / 2])
+            for k, (hx0, hx1) in enumerate(spans):
+                height = rng.randrange(10, 19, 2)
+                halls.append(warehouse("%s%s" % (name, "AB"[k]), hx0, z0, hx1, z1, height))
+                ramps.append(((hx0 + hx1) / 2, z0 - 12))
+                if (c, r, k) == (1, 2, 0):
+                    lift = roof_lift(hx0, (z0 + z1) / 2, height)
+    return mk.group("Warehouses", halls + [lift]), ramps, alleys
+
+
+def roof_lift(wall_x, z, roof):
+    """A lift against a hall's west wall that carries a car up to its roof."""
+    x = wall_x - 3.2
+    return mk.template("Props/Elevator", "RoofLift", position=[x, 0.2, z], components=[
+        mk.comp("TweenPosition", StartPosition=[x, 0.2, z], FinishPosition=[x, roof + 0.8, z])])
+
+
+def warehouse(name, x0, z0, x1, z1, height):
+    """A hall with a saw-tooth of roof lights, doors along its south side, and a loading dock
+    before them with a ramp up from the road."""
+    wall = rng.choice(WAREHOUSE_WALLS)
+    children = [box("Hall", x0, z0, x1, z1, 0, height, wall, tag="wall"),
+                box("Roof", x0 - 0.5, z0 - 0.5, x1 + 0.5, z1 + 0.5, height, height + 0.6, [0.35, 0.36, 0.38]),
+                box("Dock", x0 + 2, z0 - 6, x1 - 2, z0, 0, 1.2, DOCK)]
+    doors = 2 if x1 - x0 < 120 else 3
+    for k in range(doors):
+        dx = x0 + (k + 0.5) * (x1 - x0) / doors
+        children.append(box("Door%d" % k, dx - 2.5, z0 - 0.1, dx + 2.5, z0, 1.2, 5.6, [0.3, 0.32, 0.35],
+                            solid=False))
+    mid = (x0 + x1) / 2
+    children.append(wedge("DockRamp", mid, z0 - 16, 0, 7, 10, 1.2, [0.55, 0.52, 0.45]))
+    return mk.group(name, children)
+
+
+def truck_yard():
+    """A yard of jump ramps in three sizes and a table-top, where the east column's middle
+    warehouses would stand."""
+    x0, x1 = TRUCK_YARD
+    z0, z1 = CROSS_ROADS_Z[1] + ROAD / 2, CROSS_ROADS_Z[3] - ROAD / 2
+    mid = (x0 + x1) / 2
+    children = [
+        box("YardSurface", x0, z0, x1, z1, 0, 0.02, [0.32, 0.31, 0.3], solid=False),
+        wedge("KickerSmall", x0 + 30, z0 + 20, 0, 6, 5, 1.0, CRANE_YELLOW),
+        wedge("KickerMedium", mid, z0 + 20, 0, 8, 12, 3.0, CRANE_YELLOW),
+        wedge("JumpBig", x1 - 30, z0 + 20, 0, 10, 24, 6.0, CRANE_YELLOW),
+        wedge("JumpBigLanding", x1 - 30, z0 + 130, 180, 10, 30, 6.0, CRANE_YELLOW),
+        # A table-top: up, across the top, down again.
+        wedge("TableUp", mid, z0 + 160, 0, 10, 14, 3.5, [0.7, 0.62, 0.45]),
+        box("TableTop", mid - 5, z0 + 174, mid + 5, z0 + 194, 0, 3.5, [0.7, 0.62, 0.45]),
+        wedge("TableDown", mid, z0 + 208, 180, 10, 14, 3.5, [0.7, 0.62, 0.45]),
+    ]
+    return mk.group("TruckYard", children)
+
+
+def jump_lines():
+    """Where the truck yard's jumps throw the car, for the coins over them."""
+    x0, x1 = TRUCK_YARD
+    z0 = CROSS_ROADS_Z[1] + ROAD / 2
+    mid = (x0 + x1) / 2
+    return {
+        "small": ([x0 + 30, 1.0, z0 + 25], [x0 + 30, 0, z0 + 45], 1.5),
+        "medium": ([mid, 3.0, z0 + 32], [mid, 0, z0 + 70], 4),
+        "big": ([x1 - 30, 6.0, z0 + 44], [x1 - 30, 6.0, z0 + 100], 7),
+        "table": ([mid, 3.5, z0 + 174], [mid, 3.5, z0 + 194], 0.3),
+    }
+
+
+# --- pipes and tanks -----------------------------------------------------------------------
+
+def pipe_rack():
+    """A rack of pipes along the west edge on portal frames, high enough to drive under, and
+    a tank farm at its north end."""
+    x, z0, z1 = -520, -100, 420
+    children = []
+    for k, z in enumerate(range(z0, z1 + 1, 40)):
+        children += [box("Post%dW" % k, x - 7, z - 0.4, x - 6.2, z + 0.4, 0, 7, STEEL),
+                     box("Post%dE" % k, x + 6.2, z - 0.4, x + 7, z + 0.4, 0, 7, STEEL),
+                     box("Beam%d" % k, x - 7, z - 0.4, x + 7, z + 0.4, 6.4, 7, STEEL)]
+    colours = [[0.75, 0.75, 0.72], [0.55, 0.2, 0.15], [0.3, 0.45, 0.6], [0.8, 0.65, 0.2]]
+    for k, dx in enumerate([-4.5, -1.5, 1.5, 4.5]):
+        children.append(box("Pipe%d" % k, x + dx - 0.6, z0, x + dx + 0.6, z1, 7, 8.2, colours[k], solid=False))
+    for k, (tx, tz) in enumerate([(-470, 500), (-420, 520), (-470, 560), (-420, 575)]):
+        children.append(box("Tank%d" % k, tx - 9, tz - 9, tx + 9, tz + 9, 0, 16, [0.82, 0.82, 0.8], tag="wall"))
+    return mk.group("PipeRack", children)
+
+
+# --- coins ---------------------------------------------------------------------------------
+
+def coin_positions(lanes, dock_ramps, alleys):
+    coins = []
+    # Between the containers: along the yard's lanes.
+    for lane in lanes:
+        coins += [[lane[0] - 4, 0, lane[2]], [lane[0] + 4, 0, lane[2]]]
+    # Up every loading ramp to the dock.
+    for x, z in dock_ramps:
+        coins += [[x, 0.6, z - 2], [x, 1.2, z + 6]]
+    # Over the truck yard's jumps.
+    for takeoff, landing, peak in jump_lines().values():
+        coins += mk.coin_jump(takeoff, landing, 4, peak)
+    # In the alleys between halls.
+    for a in alleys:
+        coins += [[a[0], 0, a[2] - 12], [a[0], 0, a[2] + 12]]
+    # Along the rails and the quay.
+    coins += mk.coin_line([-500, 0, -167.5], [500, 0, -167.5], 15)
+    coins += mk.coin_line([-520, 0, QUAY_Z + 4], [520, 0, QUAY_Z + 4], 15)
+    # Under the pipe rack.
+    coins += mk.coin_line([-520, 0, -80], [-520, 0, 400], 12)
+    return coins
+
+
+def fit_coins(coins):
+    """The map's exact total: the generated places are trimmed evenly, or the quay road gets
+    the rest (a message if even that cannot make it)."""
+    if len(coins) > TOTAL_COINS:
+        step = len(coins) / TOTAL_COINS
+        return [coins[int(i * step)] for i in range(TOTAL_COINS)]
+    extra = TOTAL_COINS - len(coins)
+    return coins + mk.coin_line([-510, 0, QUAY_Z + 18], [510, 0, QUAY_Z + 18], extra) if extra else coins
+
+
+# --- police, traffic, anchors, spawn points, props ------------------------------------------
+
+def lane_loop(x0, z0, x1, z1, clockwise, step=30):
+    """A loop round a rectangle of roads on the right-hand lane."""
+    inset = LANE if clockwise else -LANE
+    xa, za, xb, zb = x0 + inset, z0 + inset, x1 - inset, z1 - inset
+    corners = [[xa, 0, za], [xa, 0, zb], [xb, 0, zb], [xb, 0, za]]
+    if not clockwise:
+        corners.reverse()
+    return mk.densify(corners, step, closed=True)
+
+
+def anchors():
+    x0, x1 = TRUCK_YARD
+    z0 = CROSS_ROADS_Z[1] + ROAD / 2
+    return mk.obj("Anchors", children=[
+        mk.anchor("Start", [0, 0, 0], 0),
+        mk.anchor("QuayWest", [-400, 0, QUAY_Z + 18], 90),
+        mk.anchor("QuayEast", [400, 0, QUAY_Z + 18], 270),
+        mk.anchor("GantryMiddle", [40, 0, QUAY_Z + 18], 90),
+        mk.anchor("ContainerYard", [-100, 0, -240], 90),
+        mk.anchor("RailCrossing", [0, 0, -167.5], 0),
+        mk.anchor("TruckYard", [(x0 + x1) / 2, 0, z0 + 5], 0),
+        mk.anchor("BigJump", [x1 - 30, 0, z0 + 5], 0),
+        mk.anchor("TableTop", [(x0 + x1) / 2, 0, z0 + 140], 0),
+        mk.anchor("PipeRack", [-520, 0, -110], 0),
+        mk.anchor("TankFarm", [-445, 0, 460], 90),
+        mk.anchor("CrossingNorth", [0, 0, 300], 0),
+        mk.anchor("CrossingHarbour", [0, 0, -120], 0),
+        views(),
+    ])
+
+
+def views():
+    """Fixed camera viewpoints for the map's pictures (position and rotation of a camera)."""
+    return mk.obj("Views", children=[
+        mk.obj("Harbour", position=[-60, 16, -300], rotation=[14, 150, 0]),
+        mk.obj("Yard", position=[-215, 9, -180], rotation=[14, 200, 0]),
+        mk.obj("Warehouses", position=[8, 6, -60], rotation=[8, 10, 0]),
+    ])
+
+
+def spawns():
+    return mk.spawn_points([([0, 0.6, 0], 0), ([-300, 0.6, 0], 90), ([300, 0.6, 150], 270),
+                            ([-100, 0.6, QUAY_Z + 18], 90), ([0, 0.6, 450], 180)])
+
+
+def props():
+    return mk.group("Props", [
+        mk.template("Props/BlinkingBeacon", "BeaconQuay", position=[-12, 0, QUAY_Z + 32]),
+        mk.template("Props/BlinkingBeacon", "BeaconRails", position=[10, 0, -182]),
+        mk.template("Props/SwingGate", "YardGate", position=[12, 0, -200], rotation=[0, 90, 0]),
+        mk.template("Props/MovingPlatform", "RailPlatform", position=[-300, 0.25, -190], components=[
+            mk.comp("MoveRigidbody", StartPosition=[-300, 0.25, -190], FinishPosition=[-200, 0.25, -190])]),
+        mk.template("Props/SwingingBeam", "YardBeam", position=[-130, 3, -393]),
+        mk.template("Props/RandomCrates", "DockCrates", position=[150, 1.2, 20]),
+        mk.template("Props/WindTurbine", "Turbine", position=[500, 0, 580]),
+        mk.template("Props/LiftZone", "YardLift", position=[300, 0, 250]),
+        mk.template("Props/Bin", "QuayBin", position=[-30, 0, QUAY_Z + 34]),
+    ])
+
+
+def build():
+    containers, lanes = container_yard()
+    halls, dock_ramps, alleys = warehouse_rows()
+    objects = [sky(), ground(), edges(), harbour(), roads(), rails(), containers, cranes(), halls, truck_yard(),
+               pipe_rack(), props(), mk.include("layouts/free_ride_common"), anchors(), spawns()]
+    coins = fit_coins(coin_positions(lanes, dock_ramps, alleys))
+    if len(coins) != TOTAL_COINS:
+        sys.exit("FREEMODE_INDUSTRIAL: %d coins, the map needs %d" % (len(coins), TOTAL_COINS))
+    objects.append(mk.coins_container(coins))
+    return objects
+
+
+if __name__ == "__main__":
+    mk.write_scene(build())
