@@ -44,13 +44,14 @@ PAVING = [0.58, 0.57, 0.55]
 GRASS = [0.24, 0.45, 0.2]
 PATH = [0.72, 0.66, 0.52]
 CONCRETE = [0.62, 0.62, 0.64]
+# Facades: (surface, tint); the surface gives the windows their kind.
 FACADES = [
-    [0.62, 0.3, 0.24],   # red brick
-    [0.78, 0.72, 0.6],   # sandstone
-    [0.55, 0.56, 0.6],   # concrete
-    [0.36, 0.5, 0.66],   # blue glass
-    [0.86, 0.85, 0.8],   # white render
-    [0.46, 0.36, 0.3],   # dark brick
+    ("brick", [1, 1, 1]),            # red brick
+    ("brick", [0.95, 0.85, 0.75]),   # pale brick
+    ("concrete", [0.85, 0.82, 0.75]),
+    ("concrete", [0.7, 0.72, 0.76]),
+    ("glass", [0.75, 0.85, 1]),
+    ("glass", [0.9, 0.9, 0.85]),
 ]
 
 rng = random.Random(1907)
@@ -180,10 +181,21 @@ def city_block(ax, az, bx, bz):
     pattern = rng.choice(["quad", "quad", "pair_x", "pair_z", "single"])
     footprints, alley = lots(pattern, px0 + PAVEMENT, pz0 + PAVEMENT, px1 - PAVEMENT, pz1 - PAVEMENT)
     for k, (x0, z0, x1, z1) in enumerate(footprints):
-        height = rng.randrange(lo, hi + 1, 4)
-        children.append(box("Building%d" % k, x0, z0, x1, z1, KERB, KERB + height, rng.choice(FACADES),
-                            tag="wall"))
+        floors = rng.randrange(lo, hi + 1, 4) // 3
+        facade, tint = rng.choice(FACADES)
+        # The entrance faces the street on the block's nearer side.
+        facing = 0 if (z0 + z1) / 2 > (pz0 + pz1) / 2 else 180
+        children.append(building("Building%d" % k, x0, z0, x1, z1, floors, facade, tint, facing))
     return mk.group(name, children), alley
+
+
+def building(name, x0, z0, x1, z1, floors, facade, tint, facing, y=KERB, **fields):
+    """A `Building` filling the footprint, its entrance towards `facing` (yaw 0 is +z)."""
+    across = x1 - x0 if facing in (0, 180) else z1 - z0
+    deep = z1 - z0 if facing in (0, 180) else x1 - x0
+    return mk.obj(name, tag="wall", position=[(x0 + x1) / 2, y, (z0 + z1) / 2], rotation=[0, facing, 0],
+                  components=[mk.comp("Building", width=across, depth=deep, floors=max(1, floors), facade=facade,
+                                      facadeColor=tint, **fields)])
 
 
 # --- the park and the town hall ------------------------------------------------------------
@@ -193,9 +205,11 @@ def park():
     cx = (x0 + x1) / 2
     children = [
         box("Lawn", x0, z0, x1, z1, 0, 0.04, GRASS, solid=False),
-        box("TownHall", TOWN_HALL[0], TOWN_HALL[1], TOWN_HALL[2], TOWN_HALL[3], 0, 24, [0.82, 0.78, 0.68],
-            tag="wall"),
-        box("TownHallTower", -8, 100, 8, 116, 24, 42, [0.82, 0.78, 0.68], tag="wall"),
+        # The town hall faces the T-junction; its clock tower rises from the middle.
+        building("TownHall", TOWN_HALL[0], TOWN_HALL[1], TOWN_HALL[2], TOWN_HALL[3], 6, "concrete",
+                 [0.95, 0.9, 0.78], 180, y=0, floorHeight=4, windowSpacing=4, roofUnits=0),
+        building("TownHallTower", -8, 100, 8, 116, 5, "brick", [0.9, 0.8, 0.7], 180, y=24, floorHeight=3.6,
+                 roofUnits=0),
         # Paths: round the lawn and across it, crossing at the fountain.
         box("PathMain", cx - 4, 124, cx + 4, z1, 0.04, 0.06, PATH, solid=False),
         box("PathCross", x0, 222, x1, 230, 0.04, 0.06, PATH, solid=False),
@@ -241,23 +255,16 @@ def highway():
                 box("RailEast", x + w / 2 - 0.5, z0, x + w / 2, z1, y, y + 1, [0.75, 0.75, 0.78])]
     for k, z in enumerate(range(z0 + 30, z1, 90)):
         children.append(box("Pillar%d" % k, x - 2, z - 1.5, x + 2, z + 1.5, 0, y - 1, [0.5, 0.5, 0.52]))
-    children.append(slope("OnRamp", x, w, BOUNDS[1] + 10, z0, 0, y))
-    children.append(slope("Kicker", x, w, z1 - 12, z1, y, y + 2.2))
-    children.append(slope("LandingRamp", x, w, 370, 450, 6, 0))
+    children.append(ramp("OnRamp", [x, 0, BOUNDS[1] + 10], 0, w, z0 - BOUNDS[1] - 10, y))
+    children.append(ramp("Kicker", [x, y, z1 - 12], 0, w, 12, 2.2, profile="Kicker"))
+    children.append(ramp("LandingRamp", [x, 0, 450], 180, w, 80, 6))
     return mk.group("Highway", children)
 
 
-def slope(name, x, width, z0, z1, y0, y1):
-    """A ramp across x (its width) from height y0 at z0 to y1 at z1; its top is the driving
-    surface."""
-    run, rise = z1 - z0, y1 - y0
-    pitch = math.degrees(math.atan2(rise, run))
-    length = math.hypot(run, rise)
-    thickness = 1
-    # The slab's centre sits half its thickness below the middle of the top surface.
-    cy = (y0 + y1) / 2 - thickness / 2 * math.cos(math.radians(pitch))
-    cz = (z0 + z1) / 2 + thickness / 2 * math.sin(math.radians(pitch))
-    return mk.block(name, [x, cy, cz], [width, thickness, length], [0.66, 0.64, 0.6], rotation=[-pitch, 0, 0])
+def ramp(name, foot, yaw, width, length, height, **fields):
+    """A `Ramp` with its foot at `foot`, climbing towards yaw (0 is +z)."""
+    return mk.obj(name, position=foot, rotation=[0, yaw, 0], components=[
+        mk.comp("Ramp", width=width, length=length, height=height, **fields)])
 
 
 # --- street furniture ----------------------------------------------------------------------
@@ -434,9 +441,14 @@ def props():
     ])
 
 
+def start_ramp():
+    """A ramp on the middle avenue just ahead of the start, pointing at the town hall."""
+    return ramp("StartRamp", [0, 0, 30], 0, 8, 20, 5, material="concrete")
+
+
 def build():
     blocks, alleys = city_blocks()
-    objects = [sky(), ground(), edge_walls(), roads(), blocks, park(), highway(), squares(), props(),
+    objects = [sky(), ground(), edge_walls(), roads(), blocks, park(), start_ramp(), highway(), squares(), props(),
                mk.include("layouts/free_ride_common"), parked_cars(), anchors(), spawns()]
     coins = coin_positions(alleys)
     if len(coins) != TOTAL_COINS:

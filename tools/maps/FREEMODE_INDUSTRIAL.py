@@ -44,7 +44,7 @@ CONTAINER_COLOURS = [
     [0.85, 0.7, 0.15],   # yellow
 ]
 WAREHOUSE_WALLS = [[0.62, 0.64, 0.66], [0.55, 0.6, 0.66], [0.7, 0.66, 0.58], [0.6, 0.38, 0.3]]
-CONTAINER = (12.2, 2.6, 2.44)  # length (along x), height, width
+CONTAINER_SIZE = (2.44, 2.59, 12.19)  # a forty-foot box: width, height, length (along z)
 
 rng = random.Random(4711)
 
@@ -57,15 +57,10 @@ def box(name, x0, z0, x1, z1, y0, y1, color, tag=None, solid=True):
     return o
 
 
-def wedge(name, x, z, yaw, width, length, rise, color=CONCRETE):
-    """A ramp rising by `rise` over `length` towards its heading (yaw, degrees; 0 is +z),
-    its low end at (x, z)."""
-    pitch = math.degrees(math.atan2(rise, length))
-    slab = math.hypot(length, rise)
-    thickness = 0.6
-    middle = mk.polar([x, 0, z], length / 2, yaw)
-    cy = rise / 2 - thickness / 2 * math.cos(math.radians(pitch))
-    return mk.block(name, [middle[0], cy, middle[2]], [width, thickness, slab], color, rotation=[-pitch, yaw, 0])
+def ramp(name, x, z, yaw, width, length, height, y=0, **fields):
+    """A `Ramp` with its foot at (x, y, z), climbing towards yaw (0 is +z)."""
+    return mk.obj(name, position=[x, y, z], rotation=[0, yaw, 0], components=[
+        mk.comp("Ramp", width=width, length=length, height=height, **fields)])
 
 
 # --- sky, ground, edges, water -------------------------------------------------------------
@@ -171,37 +166,45 @@ def rails():
     for k in range(5):
         wx = 100 + k * 15
         children.append(box("Wagon%d" % k, wx, z - 1.4, wx + 14, z + 1.4, 0.6, 1.4, [0.35, 0.3, 0.28]))
-        children.append(box("WagonLoad%d" % k, wx + 1, z - 1.22, wx + 13.2, z + 1.22, 1.4, 4.0,
-                            CONTAINER_COLOURS[k % len(CONTAINER_COLOURS)]))
+        load = container_stack("WagonLoad%d" % k, [wx + 7, 1.4, z], 1, 1, 1, yaw=90)
+        load["components"][0]["colors"] = [CONTAINER_COLOURS[k % len(CONTAINER_COLOURS)]]
+        children.append(load)
     return mk.group("Rails", children)
 
 
 # --- the container yard --------------------------------------------------------------------
 
 def container_yard():
-    """Bays of containers, three abreast and stacked one to four high, in rows with lanes
-    between them wide enough to drive, either side of the main road. Also gives the middles
-    of the lanes for coins."""
+    """Stacks of forty-foot containers, six abreast and two end to end, one to four high, in
+    rows with lanes between them wide enough to drive, either side of the main road. Also
+    gives the middles of the lanes for coins."""
     x0, z0, x1, z1 = YARD
-    length, height, width = CONTAINER
-    lane_x, lane_z = 12, 14
-    bay_depth = 3 * width
+    columns, rows, spacing = 6, 2, 0.3
+    width, height, length = CONTAINER_SIZE
+    across = columns * width + (columns - 1) * spacing
+    along = rows * length + (rows - 1) * spacing
+    lane_x, lane_z = 14, 14
     stacks, lanes = [], []
     for side, (sx0, sx1) in enumerate([(x0, MAIN_ROAD_X - 20), (MAIN_ROAD_X + 20, x1)]):
-        col = 0
-        x = sx0
-        while x + length <= sx1:
+        col, x = 0, sx0
+        while x + across <= sx1:
             row, z = 0, z0
-            while z + bay_depth <= z1:
-                tiers = rng.choice([1, 2, 2, 3, 3, 4])
-                stacks.append(box("Bay%d_%d_%d" % (side, col, row), x, z, x + length, z + bay_depth, 0,
-                                  tiers * height, rng.choice(CONTAINER_COLOURS)))
-                lanes.append([x + length / 2, 0, z + bay_depth + lane_z / 2])
-                z += bay_depth + lane_z
+            while z + along <= z1:
+                stacks.append(container_stack("Stack%d_%d_%d" % (side, col, row), [x + across / 2, 0, z + along / 2],
+                                              columns, rows, rng.choice([1, 2, 2, 3, 3, 4])))
+                lanes.append([x + across / 2, 0, z + along + lane_z / 2])
+                z += along + lane_z
                 row += 1
-            x += length + lane_x
+            x += across + lane_x
             col += 1
     return mk.group("Containers", stacks), lanes
+
+
+def container_stack(name, centre, columns, rows, layers, yaw=0):
+    """A fixed `ContainerStack` in two of the yard's colours."""
+    return mk.obj(name, position=centre, rotation=[0, yaw, 0], components=[
+        mk.comp("ContainerStack", rows=rows, columns=columns, layers=layers, size=list(CONTAINER_SIZE), spacing=0.3,
+                colors=rng.sample(CONTAINER_COLOURS, 2))])
 
 
 # --- warehouses, docks and ramps -----------------------------------------------------------
@@ -224,7 +227,7 @@ def warehouse_rows():
             for k, (hx0, hx1) in enumerate(spans):
                 height = rng.randrange(10, 19, 2)
                 halls.append(warehouse("%s%s" % (name, "AB"[k]), hx0, z0, hx1, z1, height))
-                ramps.append(((hx0 + hx1) / 2, z0 - 12))
+                ramps.append(((hx0 + hx1) / 2 - 20, z0 - 12))
                 if (c, r, k) == (1, 2, 0):
                     lift = roof_lift(hx0, (z0 + z1) / 2, height)
     return mk.group("Warehouses", halls + [lift]), ramps, alleys
@@ -238,19 +241,18 @@ def roof_lift(wall_x, z, roof):
 
 
 def warehouse(name, x0, z0, x1, z1, height):
-    """A hall with a saw-tooth of roof lights, doors along its south side, and a loading dock
-    before them with a ramp up from the road."""
-    wall = rng.choice(WAREHOUSE_WALLS)
-    children = [box("Hall", x0, z0, x1, z1, 0, height, wall, tag="wall"),
-                box("Roof", x0 - 0.5, z0 - 0.5, x1 + 0.5, z1 + 0.5, height, height + 0.6, [0.35, 0.36, 0.38]),
-                box("Dock", x0 + 2, z0 - 6, x1 - 2, z0, 0, 1.2, DOCK)]
-    doors = 2 if x1 - x0 < 120 else 3
-    for k in range(doors):
-        dx = x0 + (k + 0.5) * (x1 - x0) / doors
-        children.append(box("Door%d" % k, dx - 2.5, z0 - 0.1, dx + 2.5, z0, 1.2, 5.6, [0.3, 0.32, 0.35],
-                            solid=False))
+    """A hall with its doors and windows along the south side, and a loading dock before
+    them with a ramp up from the road."""
+    floors = 2 if height <= 14 else 3
     mid = (x0 + x1) / 2
-    children.append(wedge("DockRamp", mid, z0 - 16, 0, 7, 10, 1.2, [0.55, 0.52, 0.45]))
+    children = [
+        mk.obj("Hall", tag="wall", position=[mid, 0, (z0 + z1) / 2], rotation=[0, 180, 0], components=[
+            mk.comp("Building", width=x1 - x0, depth=z1 - z0, floors=floors, floorHeight=height / floors,
+                    facade="concrete", facadeColor=rng.choice(WAREHOUSE_WALLS), windowSpacing=9,
+                    windowWidth=4, windowHeight=1.4, roofEdge=0.5, roofUnits=4)]),
+        box("Dock", x0 + 2, z0 - 6, x1 - 2, z0, 0, 1.2, DOCK),
+        ramp("DockRamp", mid - 20, z0 - 16, 0, 7, 10, 1.2),
+    ]
     return mk.group(name, children)
 
 
@@ -262,14 +264,12 @@ def truck_yard():
     mid = (x0 + x1) / 2
     children = [
         box("YardSurface", x0, z0, x1, z1, 0, 0.02, [0.32, 0.31, 0.3], solid=False),
-        wedge("KickerSmall", x0 + 30, z0 + 20, 0, 6, 5, 1.0, CRANE_YELLOW),
-        wedge("KickerMedium", mid, z0 + 20, 0, 8, 12, 3.0, CRANE_YELLOW),
-        wedge("JumpBig", x1 - 30, z0 + 20, 0, 10, 24, 6.0, CRANE_YELLOW),
-        wedge("JumpBigLanding", x1 - 30, z0 + 130, 180, 10, 30, 6.0, CRANE_YELLOW),
-        # A table-top: up, across the top, down again.
-        wedge("TableUp", mid, z0 + 160, 0, 10, 14, 3.5, [0.7, 0.62, 0.45]),
-        box("TableTop", mid - 5, z0 + 174, mid + 5, z0 + 194, 0, 3.5, [0.7, 0.62, 0.45]),
-        wedge("TableDown", mid, z0 + 208, 180, 10, 14, 3.5, [0.7, 0.62, 0.45]),
+        ramp("KickerSmall", x0 + 30, z0 + 20, 0, 6, 5, 1.0, profile="Kicker", material="wood"),
+        ramp("KickerMedium", mid, z0 + 20, 0, 8, 12, 3.0, profile="Kicker", material="wood"),
+        ramp("JumpBig", x1 - 30, z0 + 20, 0, 10, 24, 6.0, material="rusty_metal", sideWalls=True),
+        ramp("JumpBigLanding", x1 - 30, z0 + 130, 180, 10, 30, 6.0, material="rusty_metal", sideWalls=True),
+        ramp("TableTop", mid, z0 + 160, 0, 10, 14, 3.5, profile="TableTop", tableLength=20, landingLength=14,
+             material="dirt"),
     ]
     return mk.group("TruckYard", children)
 
@@ -376,8 +376,8 @@ def anchors():
 def views():
     """Fixed camera viewpoints for the map's pictures (position and rotation of a camera)."""
     return mk.obj("Views", children=[
-        mk.obj("Harbour", position=[-60, 16, -300], rotation=[14, 150, 0]),
-        mk.obj("Yard", position=[-215, 9, -180], rotation=[14, 200, 0]),
+        mk.obj("Harbour", position=[-60, 20, -300], rotation=[14, 150, 0]),
+        mk.obj("Yard", position=[-110, 16, -235], rotation=[24, 215, 0]),
         mk.obj("Warehouses", position=[8, 6, -60], rotation=[8, 10, 0]),
     ])
 

@@ -7,6 +7,7 @@
 
 #include "game/modes/coins_container.h"
 #include "game/progression/game_constants.h"
+#include "game/progression/game_data.h"
 #include "game/vehicle/car_container.h"
 #include "platform/engine.h"
 #include "platform/format.h"
@@ -41,16 +42,17 @@ protected:
 };
 
 TEST_F(CoinsAcrossRuns, ACollectedCoinStaysCollectedAfterARestart) {
+    const std::string total = std::to_string(GameData::GetTotalCoinsOnMap("City"));
     {
         auto run = StartOn("City");
-        EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "0/8");
+        EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "0/" + total);
         GameObject* coin = GameObject::FindByPath("Coins/Coin1");
         ASSERT_TRUE(coin && CarContainer::Instance && CarContainer::Instance->currCar);
         Vector3 at = coin->transform().position() + Vector3{0, 0.7f, 0};
         CarContainer::Instance->currCar->GetComponent<Rigidbody>()->setPosition(at);
         run->Frames(20);
         EXPECT_FALSE(GameObject::FindByPath("Coins/Coin1"));
-        EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "1/8");
+        EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "1/" + total);
     }
     auto run = StartOn("City");
     EXPECT_EQ(PrefsStore::GetInt(Format(GameConstants::IsCoinCollected, 1, "City")), 1);
@@ -59,7 +61,7 @@ TEST_F(CoinsAcrossRuns, ACollectedCoinStaysCollectedAfterARestart) {
     EXPECT_TRUE(GameObject::FindByPath("Coins/Coin0"));
     ASSERT_TRUE(CoinsContainer::Instance);
     EXPECT_EQ(CoinsContainer::Instance->CoinsCollectedCount(), 1);
-    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "1/8");
+    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "1/" + total);
 }
 
 }  // namespace

@@ -55,10 +55,12 @@ protected:
 
 TEST_F(CoinsTest, ACoinPaysOnceAndIsRememberedOnItsMap) {
     Open("City");
-    ASSERT_EQ(coins->TotalCoinsCount(), 8);
-    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "0/8");
+    const std::string total = std::to_string(GameData::GetTotalCoinsOnMap("City"));
+    ASSERT_EQ(std::to_string(coins->TotalCoinsCount()), total) << "the map holds the coins the garage counts";
+    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "0/" + total);
     GameObject* coin = GameObject::FindByPath("Coins/Coin2");
     ASSERT_TRUE(coin);
+    Vector3 spot = coin->transform().position();
     float money = GameData::Money();
 
     DropCarOn(*coin);
@@ -68,12 +70,12 @@ TEST_F(CoinsTest, ACoinPaysOnceAndIsRememberedOnItsMap) {
     EXPECT_EQ(Stored(GameConstants::IsCoinCollected, 3, "City"), 0);
     EXPECT_EQ(Stored(GameConstants::TotalCoinsCollectedOnMap, "City"), 1);
     EXPECT_EQ(GameData::GetCoinsCollectedOnMap("CRASHARENA1"), 0) << "counted per map";
-    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "1/8");
+    EXPECT_EQ(Shown("CoinsCanvas/CoinsProgress/Count"), "1/" + total);
     EXPECT_EQ(Shown("PlayCanvas/ScoreCanvas/CoinReward"), "+ 500");
 
     // Staying on the spot and coming back pay nothing more.
     DropCarAt(Vector3{0, 0, 0});
-    DropCarAt(Vector3{40, 0, 75});
+    DropCarAt(spot);
     EXPECT_FLOAT_EQ(GameData::Money(), money + GameConstants::CoinCollectedReward);
     EXPECT_EQ(coins->CoinsCollectedCount(), 1);
 }
@@ -169,7 +171,7 @@ TEST_F(CoinsTest, TheOnlineBonusCoinNeverComesBackWhereItJustWas) {
     Open("City");
     coins->SpawnMultiplayerBonus(true);
     std::set<int> seen;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 40 * coins->TotalCoinsCount(); ++i) {
         int before = coins->SpawnPosIndex;
         coins->SpawnMultiplayerBonus(false);
         ASSERT_NE(coins->SpawnPosIndex, before);
@@ -177,7 +179,7 @@ TEST_F(CoinsTest, TheOnlineBonusCoinNeverComesBackWhereItJustWas) {
         ASSERT_LT(coins->SpawnPosIndex, coins->TotalCoinsCount());
         seen.insert(coins->SpawnPosIndex);
     }
-    EXPECT_EQ(seen.size(), 8u) << "every position is used";
+    EXPECT_EQ(static_cast<int>(seen.size()), coins->TotalCoinsCount()) << "every position is used";
 }
 
 TEST_F(CoinsTest, ABonusCoinWithOnePositionHasNowhereToMoveAndSaysSo) {
