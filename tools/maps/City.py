@@ -22,6 +22,7 @@ BOUNDS = (-540, -580, 620, 500)  # x0, z0, x1, z1
 ROAD = 14  # carriageway width: one lane each way, room for parked cars at the kerb
 PAVEMENT = 4
 KERB = 0.15
+SURFACE = KERB + 0.06  # the pavements' top: kerbs stand on the roads, which lie over the ground
 LANE = 3  # lane centre from the road's centre line
 
 # The park and the town hall fill the two blocks either side of the middle avenue north of
@@ -34,15 +35,21 @@ SQUARE_BLOCK = (-120, -40)
 CAR_PARK_BLOCK = (0, -160)
 SITE_BLOCK = (-360, -400)
 
+# The crossings with traffic lights (and zebra crossings on each arm).
+LIT_CROSSINGS = [(-240, -40), (120, -40), (-120, -160), (240, 80), (120, -280), (-240, 80)]
+RIM_HEIGHT = 14
+# The park's gravel paths: the main one from the town hall to the north gate, the cross path
+# through the fountain, and one along each side.
+PARK_PATHS = [[[0, 124], [0, 314]], [[-114, 226], [114, 226]], [[-104, 86], [-104, 314]], [[104, 86], [104, 314]]]
+
 HIGHWAY_X = 560
 HIGHWAY_Y = 9
 HIGHWAY_WIDTH = 14
-HIGHWAY_Z = (-440, 300)  # the elevated deck; on-ramp south of it, the jump at its north end
+HIGHWAY_Z = (-390, 200)  # the elevated deck; on-ramp south of it, the jump at its north end
+LANDING = (260, 340)  # the landing ramp across the gap: its top and its foot
+ON_RAMP_FOOT = -510
 
-ASPHALT = [0.17, 0.17, 0.19]
 PAVING = [0.58, 0.57, 0.55]
-GRASS = [0.24, 0.45, 0.2]
-PATH = [0.72, 0.66, 0.52]
 CONCRETE = [0.62, 0.62, 0.64]
 # Facades: (surface, tint); the surface gives the windows their kind.
 FACADES = [
@@ -73,26 +80,38 @@ def in_park(x, z):
 # --- the sky, the ground and the edges -----------------------------------------------------
 
 def sky():
-    return mk.obj("Sun", rotation=[58, -35, 0], components=[
-        mk.comp("Light", type="Directional", color=[1, 0.97, 0.9], intensity=1.1)])
+    """A clear midday: high sun from the south-east, blue sky, light haze far off."""
+    return mk.obj("Atmosphere", components=[
+        mk.comp("MapAtmosphere", preset="day", sunAzimuth=150, sunElevation=58, fogStart=160, fogEnd=950)])
 
 
 def ground():
+    """Grass rising to a bank round the edge; flat under the roads and blocks, with mounds in
+    the park."""
     x0, z0, x1, z1 = BOUNDS
-    size = max(x1 - x0, z1 - z0) + 200
     return mk.obj("Ground", position=[(x0 + x1) / 2, 0, (z0 + z1) / 2], components=[
-        mk.comp("GroundPlane", size=size, light=[0.3, 0.3, 0.31], dark=[0.27, 0.27, 0.28], tiles=size / 20)])
+        mk.comp("Terrain", size=[x1 - x0, z1 - z0], cellSize=8, material="grass", rimHeight=RIM_HEIGHT,
+                rimWidth=30, hills=[[-70, 270, 35, 4], [75, 165, 28, 3], [-60, 160, 20, 2]],
+                flats=flat_ground())])
+
+
+def flat_ground():
+    """The level parts: all of the city but the park, as four rectangles round it (the rim
+    still rises at the edge)."""
+    x0, z0, x1, z1 = BOUNDS
+    px0, pz0, px1, pz1 = -120, STREETS_Z[5], 120, STREETS_Z[7]
+    return [[x0, z0, x1, pz0], [x0, pz1, x1, z1], [x0, pz0, px0, pz1], [px1, pz0, x1, pz1]]
 
 
 def edge_walls():
-    """The city's edge: a concrete wall round the whole map."""
+    """A low barrier along the top of the bank round the city."""
     x0, z0, x1, z1 = BOUNDS
-    h = 5
+    y0, y1 = RIM_HEIGHT - 1, RIM_HEIGHT + 1.2
     return mk.group("EdgeWalls", [
-        box("North", x0, z1, x1, z1 + 2, 0, h, CONCRETE, tag="wall"),
-        box("South", x0, z0 - 2, x1, z0, 0, h, CONCRETE, tag="wall"),
-        box("West", x0 - 2, z0, x0, z1, 0, h, CONCRETE, tag="wall"),
-        box("East", x1, z0, x1 + 2, z1, 0, h, CONCRETE, tag="wall"),
+        box("North", x0, z1 - 1, x1, z1, y0, y1, CONCRETE, tag="wall"),
+        box("South", x0, z0, x1, z0 + 1, y0, y1, CONCRETE, tag="wall"),
+        box("West", x0, z0, x0 + 1, z1, y0, y1, CONCRETE, tag="wall"),
+        box("East", x1 - 1, z0, x1, z1, y0, y1, CONCRETE, tag="wall"),
     ])
 
 
@@ -101,29 +120,41 @@ def edge_walls():
 def avenue_span(x):
     """The z range an avenue runs: the middle one stops at the T-junction by the town hall."""
     if x == 0:
-        return BOUNDS[1], STREETS_Z[5] + ROAD / 2
-    return BOUNDS[1], BOUNDS[3]
+        return STREETS_Z[0], STREETS_Z[5]
+    return STREETS_Z[0], STREETS_Z[-1]
 
 
 def street_spans(z):
-    """The x ranges a street runs: the one through the park is left out there."""
+    """The x ranges a street runs: the one through the park is left out there, and the first
+    and last reach on to the highway's ends."""
     if z == 200:
-        return [(BOUNDS[0], -120 - ROAD / 2), (120 + ROAD / 2, BOUNDS[2])]
-    return [(BOUNDS[0], BOUNDS[2])]
+        return [(AVENUES_X[0], -120), (120, AVENUES_X[-1])]
+    if z in (STREETS_Z[0], STREETS_Z[-1]):
+        return [(AVENUES_X[0], HIGHWAY_X)]
+    return [(AVENUES_X[0], AVENUES_X[-1])]
 
 
-def roads():
-    """The carriageways as dark slabs flush with the ground; kerbs come from the blocks'
-    raised pavements."""
-    children = []
+def roads(alleys):
+    """The streets with their kerbs, pavements, lines and zebra crossings at the lit crossings;
+    the blocks' alleys in concrete; the park's gravel paths."""
+    street = {"width": ROAD, "lanes": 2, "kerbHeight": KERB, "pavementWidth": PAVEMENT}
+    network = []
     for x in AVENUES_X:
         z0, z1 = avenue_span(x)
-        children.append(box("Avenue%d" % x, x - ROAD / 2, z0, x + ROAD / 2, z1, 0, 0.02, ASPHALT, solid=False))
+        crossings = [[x, z + s * (ROAD / 2 + 3)] for cx, z in LIT_CROSSINGS if cx == x for s in (-1, 1)]
+        network.append(dict(street, points=mk.level([[x, z0], [x, z1]]), crossings=crossings))
     for z in STREETS_Z:
-        for i, (x0, x1) in enumerate(street_spans(z)):
-            children.append(box("Street%d_%d" % (z, i), x0, z - ROAD / 2, x1, z + ROAD / 2, 0, 0.02, ASPHALT,
-                                solid=False))
-    return mk.group("Roads", children)
+        for x0, x1 in street_spans(z):
+            crossings = [[x + s * (ROAD / 2 + 3), z] for x, cz in LIT_CROSSINGS if cz == z and x0 < x < x1
+                         for s in (-1, 1)]
+            network.append(dict(street, points=mk.level([[x0, z], [x1, z]]), crossings=crossings))
+    for (x0, z0, x1, z1) in alleys:
+        network.append({"points": mk.level([[x0, z0], [x1, z1]]), "width": 10, "lanes": 1, "kerbHeight": 0,
+                        "pavementWidth": 0, "centreLine": "none", "edgeLines": False, "material": "concrete"})
+    for points in PARK_PATHS:
+        network.append({"points": mk.level(points), "width": 6, "lanes": 1, "kerbHeight": 0, "pavementWidth": 0,
+                        "centreLine": "none", "edgeLines": False, "material": "gravel"})
+    return mk.obj("Roads", components=[mk.comp("RoadNetwork", roads=network)])
 
 
 # --- blocks and buildings ------------------------------------------------------------------
@@ -139,24 +170,26 @@ def block_height_range(cx, cz):
 
 
 def lots(pattern, x0, z0, x1, z1):
-    """The building footprints of a block's inner area for a pattern, and the middle of the
-    alley between them (None for a single building)."""
+    """The building footprints of a block's inner area for a pattern, and its alleys between
+    them as segments (x0, z0, x1, z1) across the block."""
     alley = 12
     mx, mz = (x0 + x1) / 2, (z0 + z1) / 2
+    north_south, east_west = (mx, z0, mx, z1), (x0, mz, x1, mz)
     if pattern == "quad":
         return [(x0, z0, mx - alley / 2, mz - alley / 2), (mx + alley / 2, z0, x1, mz - alley / 2),
-                (x0, mz + alley / 2, mx - alley / 2, z1), (mx + alley / 2, mz + alley / 2, x1, z1)], (mx, mz)
+                (x0, mz + alley / 2, mx - alley / 2, z1), (mx + alley / 2, mz + alley / 2, x1, z1)], \
+            [north_south, east_west]
     if pattern == "pair_x":
-        return [(x0, z0, mx - alley / 2, z1), (mx + alley / 2, z0, x1, z1)], (mx, mz)
+        return [(x0, z0, mx - alley / 2, z1), (mx + alley / 2, z0, x1, z1)], [north_south]
     if pattern == "pair_z":
-        return [(x0, z0, x1, mz - alley / 2), (x0, mz + alley / 2, x1, z1)], (mx, mz)
+        return [(x0, z0, x1, mz - alley / 2), (x0, mz + alley / 2, x1, z1)], [east_west]
     inset = 12
-    return [(x0 + inset, z0 + inset, x1 - inset, z1 - inset)], None
+    return [(x0 + inset, z0 + inset, x1 - inset, z1 - inset)], []
 
 
 def city_blocks():
-    """Every block between the roads: a raised pavement (its kerb faces the road) and its
-    buildings. Also gives the middles of the blocks' alleys, in the blocks' order."""
+    """Every block between the roads and its buildings. Also gives the blocks' alleys, in the
+    blocks' order."""
     blocks, alleys = [], []
     xs, zs = AVENUES_X, STREETS_Z
     for i in range(len(xs) - 1):
@@ -164,32 +197,31 @@ def city_blocks():
             ax, bx, az, bz = xs[i], xs[i + 1], zs[j], zs[j + 1]
             if in_park((ax + bx) / 2, (az + bz) / 2):
                 continue
-            block, alley = city_block(ax, az, bx, bz)
+            block, block_alleys = city_block(ax, az, bx, bz)
             blocks.append(block)
-            if alley:
-                alleys.append(alley)
+            alleys += block_alleys
     return mk.group("Blocks", blocks), alleys
 
 
 def city_block(ax, az, bx, bz):
     name = "Block_%d_%d" % (ax, az)
-    px0, pz0, px1, pz1 = ax + ROAD / 2, az + ROAD / 2, bx - ROAD / 2, bz - ROAD / 2
-    children = [box("Pavement", px0, pz0, px1, pz1, 0, KERB, PAVING)]
+    inner = (ax + ROAD / 2 + PAVEMENT, az + ROAD / 2 + PAVEMENT, bx - ROAD / 2 - PAVEMENT, bz - ROAD / 2 - PAVEMENT)
     if (ax, az) in (SQUARE_BLOCK, CAR_PARK_BLOCK, SITE_BLOCK):
-        return mk.group(name, children), None
+        return mk.group(name, [box("Paving", *inner, 0, SURFACE, PAVING)]), []
     lo, hi = block_height_range((ax + bx) / 2, (az + bz) / 2)
     pattern = rng.choice(["quad", "quad", "pair_x", "pair_z", "single"])
-    footprints, alley = lots(pattern, px0 + PAVEMENT, pz0 + PAVEMENT, px1 - PAVEMENT, pz1 - PAVEMENT)
+    footprints, alleys = lots(pattern, *inner)
+    children = []
     for k, (x0, z0, x1, z1) in enumerate(footprints):
         floors = rng.randrange(lo, hi + 1, 4) // 3
         facade, tint = rng.choice(FACADES)
         # The entrance faces the street on the block's nearer side.
-        facing = 0 if (z0 + z1) / 2 > (pz0 + pz1) / 2 else 180
+        facing = 0 if (z0 + z1) / 2 > (inner[1] + inner[3]) / 2 else 180
         children.append(building("Building%d" % k, x0, z0, x1, z1, floors, facade, tint, facing))
-    return mk.group(name, children), alley
+    return mk.group(name, children), alleys
 
 
-def building(name, x0, z0, x1, z1, floors, facade, tint, facing, y=KERB, **fields):
+def building(name, x0, z0, x1, z1, floors, facade, tint, facing, y=0, **fields):
     """A `Building` filling the footprint, its entrance towards `facing` (yaw 0 is +z)."""
     across = x1 - x0 if facing in (0, 180) else z1 - z0
     deep = z1 - z0 if facing in (0, 180) else x1 - x0
@@ -204,22 +236,16 @@ def park():
     x0, z0, x1, z1 = PARK
     cx = (x0 + x1) / 2
     children = [
-        box("Lawn", x0, z0, x1, z1, 0, 0.04, GRASS, solid=False),
         # The town hall faces the T-junction; its clock tower rises from the middle.
         building("TownHall", TOWN_HALL[0], TOWN_HALL[1], TOWN_HALL[2], TOWN_HALL[3], 6, "concrete",
                  [0.95, 0.9, 0.78], 180, y=0, floorHeight=4, windowSpacing=4, roofUnits=0),
         building("TownHallTower", -8, 100, 8, 116, 5, "brick", [0.9, 0.8, 0.7], 180, y=24, floorHeight=3.6,
                  roofUnits=0),
-        # Paths: round the lawn and across it, crossing at the fountain.
-        box("PathMain", cx - 4, 124, cx + 4, z1, 0.04, 0.06, PATH, solid=False),
-        box("PathCross", x0, 222, x1, 230, 0.04, 0.06, PATH, solid=False),
-        box("PathWest", x0 + 6, z0, x0 + 14, z1, 0.04, 0.06, PATH, solid=False),
-        box("PathEast", x1 - 14, z0, x1 - 6, z1, 0.04, 0.06, PATH, solid=False),
         box("FountainBasin", -9, 217, 9, 235, 0, 0.6, [0.7, 0.7, 0.72]),
         box("FountainWater", -7.5, 218.5, 7.5, 233.5, 0.6, 0.65, [0.25, 0.5, 0.8], solid=False),
     ]
-    for k, (tx, tz) in enumerate(tree_spots()):
-        children.append(tree("Tree%d" % k, tx, tz))
+    children.append(mk.obj("Trees", components=[
+        mk.comp("Tree", positions=tree_spots(), style="broadleaf", height=[7, 12], seed=5)]))
     children += [
         mk.template("Props/Bench", "Bench", position=[-14, 0, 240], rotation=[0, 90, 0]),
         mk.template("Props/Bin", "Bin", position=[-14, 0, 246]),
@@ -229,18 +255,30 @@ def park():
 
 
 def tree_spots():
+    """Rows along the park's side paths, clumps on the lawns, one by each kiosk corner."""
     spots = []
-    for z in range(150, 311, 40):
-        spots += [(-60, z), (60, z)]
-    spots += [(-90, 180), (90, 270), (-30, 290), (35, 175)]
-    return spots
+    for z in range(140, 311, 24):
+        spots += [[-92, z], [92, z], [-20, z + 8], [20, z - 8]]
+    spots += [[-70, 270], [-80, 258], [-58, 282], [75, 165], [86, 176], [-60, 160], [-40, 300], [45, 300]]
+    return [p for p in spots if not (abs(p[0]) < 14 and 210 < p[1] < 242)]  # clear of the fountain
 
 
-def tree(name, x, z):
-    return mk.obj(name, position=[x, 0, z], children=[
-        box("Trunk", -0.4, -0.4, 0.4, 0.4, 0, 3, [0.4, 0.28, 0.16]),
-        box("Crown", -2.6, -2.6, 2.6, 2.6, 3, 8, [0.2, 0.42, 0.18], solid=False),
-    ])
+def street_lamps():
+    """Lamps along the east pavement of every avenue and the north pavement of every street,
+    a row per block so none stands in a crossing; the arms reach over the road."""
+    edge = ROAD / 2 + 1
+    avenue_rows, street_rows = [], []
+    for x in AVENUES_X:
+        z0, z1 = avenue_span(x)
+        cuts = [z for z in STREETS_Z if z0 <= z <= z1]
+        avenue_rows += [[[x + edge, a + 20], [x + edge, b - 20]] for a, b in zip(cuts, cuts[1:])]
+    for z in STREETS_Z:
+        for x0, x1 in street_spans(z):
+            cuts = [x for x in AVENUES_X if x0 <= x <= x1] + ([x1] if x1 not in AVENUES_X else [])
+            street_rows += [[[a + 20, z + edge], [b - 20, z + edge]] for a, b in zip(cuts, cuts[1:])]
+    return mk.obj("StreetLamps", components=[
+        mk.comp("StreetLamp", lines=mk.level(avenue_rows), spacing=36, armSide="left", height=8, armLength=2),
+        mk.comp("StreetLamp", lines=mk.level(street_rows), spacing=36, armSide="right", height=8, armLength=2)])
 
 
 # --- the highway ---------------------------------------------------------------------------
@@ -255,9 +293,9 @@ def highway():
                 box("RailEast", x + w / 2 - 0.5, z0, x + w / 2, z1, y, y + 1, [0.75, 0.75, 0.78])]
     for k, z in enumerate(range(z0 + 30, z1, 90)):
         children.append(box("Pillar%d" % k, x - 2, z - 1.5, x + 2, z + 1.5, 0, y - 1, [0.5, 0.5, 0.52]))
-    children.append(ramp("OnRamp", [x, 0, BOUNDS[1] + 10], 0, w, z0 - BOUNDS[1] - 10, y))
+    children.append(ramp("OnRamp", [x, 0, ON_RAMP_FOOT], 0, w, z0 - ON_RAMP_FOOT, y))
     children.append(ramp("Kicker", [x, y, z1 - 12], 0, w, 12, 2.2, profile="Kicker"))
-    children.append(ramp("LandingRamp", [x, 0, 450], 180, w, 80, 6))
+    children.append(ramp("LandingRamp", [x, 0, LANDING[1]], 180, w, LANDING[1] - LANDING[0], 6))
     return mk.group("Highway", children)
 
 
@@ -292,18 +330,18 @@ def squares():
     sx, sz = SQUARE_BLOCK[0] + 60, SQUARE_BLOCK[1] + 60
     cx, cz = CAR_PARK_BLOCK[0] + 60, CAR_PARK_BLOCK[1] + 60
     children = [
-        box("KioskA", sx - 40, sz + 30, sx - 30, sz + 38, KERB, 4, [0.8, 0.35, 0.2]),
-        box("KioskB", sx + 28, sz + 30, sx + 38, sz + 38, KERB, 4, [0.2, 0.5, 0.7]),
-        mk.template("Props/Bench", "SquareBench", position=[sx, KERB, sz - 20]),
-        mk.template("Props/Bin", "SquareBin", position=[sx + 4, KERB, sz - 20]),
-        mk.template("Props/RandomCrates", "MarketCrates", position=[sx + 20, KERB, sz + 20]),
-        mk.template("Props/Turntable", "SquareTurntable", position=[sx, KERB, sz + 25]),
-        mk.template("Props/BlinkingBeacon", "CarParkBeacon", position=[cx + 40, KERB, cz - 40]),
-        mk.template("Props/SwingGate", "CarParkGate", position=[cx - 52, KERB, cz], rotation=[0, 90, 0]),
+        box("KioskA", sx - 40, sz + 30, sx - 30, sz + 38, SURFACE, 4, [0.8, 0.35, 0.2]),
+        box("KioskB", sx + 28, sz + 30, sx + 38, sz + 38, SURFACE, 4, [0.2, 0.5, 0.7]),
+        mk.template("Props/Bench", "SquareBench", position=[sx, SURFACE, sz - 20]),
+        mk.template("Props/Bin", "SquareBin", position=[sx + 4, SURFACE, sz - 20]),
+        mk.template("Props/RandomCrates", "MarketCrates", position=[sx + 20, SURFACE, sz + 20]),
+        mk.template("Props/Turntable", "SquareTurntable", position=[sx, SURFACE, sz + 25]),
+        mk.template("Props/BlinkingBeacon", "CarParkBeacon", position=[cx + 40, SURFACE, cz - 40]),
+        mk.template("Props/SwingGate", "CarParkGate", position=[cx - 52, SURFACE, cz], rotation=[0, 90, 0]),
     ]
     for k in range(6):
         x = cx - 35 + k * 14
-        children.append(box("Bay%d" % k, x, cz + 10, x + 0.3, cz + 30, KERB, KERB + 0.02, [0.9, 0.9, 0.9],
+        children.append(box("Bay%d" % k, x, cz + 10, x + 0.3, cz + 30, SURFACE, SURFACE + 0.02, [0.9, 0.9, 0.9],
                             solid=False))
     return mk.group("Squares", children)
 
@@ -311,8 +349,7 @@ def squares():
 # --- coins ---------------------------------------------------------------------------------
 
 def on_ramp_height(z):
-    z0, z1 = BOUNDS[1] + 10, HIGHWAY_Z[0]
-    return HIGHWAY_Y * (z - z0) / (z1 - z0)
+    return HIGHWAY_Y * (z - ON_RAMP_FOOT) / (HIGHWAY_Z[0] - ON_RAMP_FOOT)
 
 
 def coin_positions(alleys):
@@ -324,13 +361,13 @@ def coin_positions(alleys):
     coins += mk.coin_line([-104, 0, 110], [-104, 0, 300], 6)        # west path
     coins += mk.coin_line([104, 0, 110], [104, 0, 300], 6)          # east path
     x = HIGHWAY_X
-    coins += [[x, on_ramp_height(z), z] for z in range(-540, -449, 22)]  # up the on-ramp
-    coins += mk.coin_line([x, HIGHWAY_Y, -380], [x, HIGHWAY_Y, 260], 9)  # along the deck
-    coins += mk.coin_jump([x, HIGHWAY_Y + 2.2, 300], [x, 6, 370], 6, 8)  # over the gap
+    coins += [[x, on_ramp_height(z), z] for z in range(-500, -399, 22)]  # up the on-ramp
+    coins += mk.coin_line([x, HIGHWAY_Y, -340], [x, HIGHWAY_Y, 160], 9)  # along the deck
+    coins += mk.coin_jump([x, HIGHWAY_Y + 2.2, HIGHWAY_Z[1]], [x, 6, LANDING[0]], 6, 8)  # over the gap
     step = len(alleys) // 8
-    coins += [[ax, KERB, az] for ax, az in alleys[step // 2::step][:8]]  # one in each of 8 alleys
-    coins += mk.coin_grid([-90, KERB, 0], 15, 15, 4, 3, y=KERB)     # the market square
-    coins += mk.coin_line([30, KERB, -130], [100, KERB, -130], 7)   # the car park's lane
+    coins += [mk.lerp([x0, 0.1, z0], [x1, 0.1, z1], 0.3) for x0, z0, x1, z1 in alleys[step // 2::step][:8]]  # alleys
+    coins += mk.coin_grid([-90, SURFACE, 0], 15, 15, 4, 3, y=SURFACE)     # the market square
+    coins += mk.coin_line([30, SURFACE, -130], [100, SURFACE, -130], 7)   # the car park's lane
     return coins
 
 
@@ -365,8 +402,8 @@ def traffic_lights():
     """Four lights at each of the main crossings: north-south traffic goes first, east-west
     after it."""
     lights = []
-    stop = ROAD / 2 + 2
-    for (x, z) in [(-240, -40), (120, -40), (-120, -160), (240, 80), (120, -280), (-240, 80)]:
+    stop = ROAD / 2 + 6  # before the zebra crossing
+    for (x, z) in LIT_CROSSINGS:
         tag = "%d_%d" % (x, z)
         lights += [
             mk.obj("North" + tag, position=[x + LANE, 0, z - stop], rotation=[0, 0, 0],
@@ -395,16 +432,16 @@ def anchors():
     return mk.obj("Anchors", children=[
         mk.anchor("Start", [0, 0, 0], 0),
         mk.anchor("TownHallJunction", [0, 0, 80], 0),
-        mk.anchor("MarketSquare", [-60, KERB, 20], 0),
-        mk.anchor("CarPark", [60, KERB, -100], 0),
+        mk.anchor("MarketSquare", [-60, SURFACE, 20], 0),
+        mk.anchor("CarPark", [60, SURFACE, -100], 0),
         mk.anchor("ParkGate", [0, 0, 314], 180),
         mk.anchor("Fountain", [0, 0, 205], 0),
         mk.anchor("CrossingDowntown", [120, 0, -40], 0),
         mk.anchor("CrossingWest", [-240, 0, -40], 90),
-        mk.anchor("HighwayOnRamp", [x, 0, -560], 0),
+        mk.anchor("HighwayOnRamp", [x, 0, ON_RAMP_FOOT - 10], 0),
         mk.anchor("HighwayDeck", [x, HIGHWAY_Y, -200], 0),
-        mk.anchor("HighwayJump", [x, HIGHWAY_Y + 2.2, 300], 0),
-        mk.anchor("HighwayLanding", [x, 0, 460], 180),
+        mk.anchor("HighwayJump", [x, HIGHWAY_Y + 2.2, HIGHWAY_Z[1]], 0),
+        mk.anchor("HighwayLanding", [x, 0, LANDING[1] + 10], 180),
         mk.anchor("RingNorthWest", [-480, 0, 440], 90),
         mk.anchor("RingSouthEast", [480, 0, -520], 270),
         views(),
@@ -416,13 +453,13 @@ def views():
     return mk.obj("Views", children=[
         mk.obj("Downtown", position=[128, 14, -120], rotation=[8, -20, 0]),
         mk.obj("Crossing", position=[112, 3.5, -70], rotation=[10, 20, 0]),
-        mk.obj("Highway", position=[530, 22, -520], rotation=[18, 18, 0]),
+        mk.obj("Highway", position=[525, 22, -470], rotation=[18, 18, 0]),
     ])
 
 
 def spawns():
     return mk.spawn_points([([0, 0.6, 0], 0), ([-120, 0.6, -220], 0), ([240, 0.6, 20], 180),
-                            ([-360, 0.6, 380], 90), ([HIGHWAY_X, 0.6, -560], 0)])
+                            ([-360, 0.6, 380], 90), ([HIGHWAY_X, 0.6, ON_RAMP_FOOT - 10], 0)])
 
 
 def props():
@@ -430,14 +467,14 @@ def props():
     a bench and bin on an avenue's pavement."""
     sx, sz = SITE_BLOCK[0] + 60, SITE_BLOCK[1] + 60
     return mk.group("Props", [
-        mk.template("Props/Crane", "SiteCrane", position=[sx, KERB, sz]),
-        box("SiteFenceNorth", sx - 40, sz + 38, sx + 40, sz + 39, KERB, 2.2, [0.85, 0.55, 0.15]),
-        box("SiteFenceWest", sx - 40, sz - 38, sx - 39, sz + 38, KERB, 2.2, [0.85, 0.55, 0.15]),
-        mk.template("Props/RandomCrates", "SiteCrates", position=[sx + 18, KERB, sz - 10]),
-        mk.template("Props/BlinkingBeacon", "SiteBeacon", position=[sx + 38, KERB, sz + 36]),
+        mk.template("Props/Crane", "SiteCrane", position=[sx, SURFACE, sz]),
+        mk.obj("SiteFence", components=[
+            mk.comp("Fence", style="boards", height=2.2, lines=mk.level([[[sx - 40, sz - 38], [sx - 40, sz + 38], [sx + 40, sz + 38]]]))]),
+        mk.template("Props/RandomCrates", "SiteCrates", position=[sx + 18, SURFACE, sz - 10]),
+        mk.template("Props/BlinkingBeacon", "SiteBeacon", position=[sx + 38, SURFACE, sz + 36]),
         mk.template("Props/WindTurbine", "Turbine", position=[420, 0, 470]),
-        mk.template("Props/Bench", "BenchAvenue", position=[-128, KERB, 40], rotation=[0, 90, 0]),
-        mk.template("Props/Bin", "BinAvenue", position=[-128, KERB, 46]),
+        mk.template("Props/Bench", "BenchAvenue", position=[-128, SURFACE, 40], rotation=[0, 90, 0]),
+        mk.template("Props/Bin", "BinAvenue", position=[-128, SURFACE, 46]),
     ])
 
 
@@ -448,7 +485,7 @@ def start_ramp():
 
 def build():
     blocks, alleys = city_blocks()
-    objects = [sky(), ground(), edge_walls(), roads(), blocks, park(), start_ramp(), highway(), squares(), props(),
+    objects = [sky(), ground(), edge_walls(), roads(alleys), street_lamps(), blocks, park(), start_ramp(), highway(), squares(), props(),
                mk.include("layouts/free_ride_common"), parked_cars(), anchors(), spawns()]
     coins = coin_positions(alleys)
     if len(coins) != TOTAL_COINS:

@@ -18,6 +18,8 @@ TOTAL_COINS = 179  # GameData's total for "FREEMODE_INDUSTRIAL"
 
 BOUNDS = (-550, -420, 550, 620)  # x0, z0, x1, z1: z0 is the quay's edge
 QUAY_Z = BOUNDS[1]
+QUAY_ROAD_Z = QUAY_Z + 18
+BANK_HEIGHT, BANK_RISE = 8, 22  # the earth banks along the land edges: height, and how far in they rise
 WATER_Y = -2.5
 ROAD = 14
 LANE = 3
@@ -28,7 +30,6 @@ YARD = (-380, -380, 380, -260)  # the container yard; north of it a staging area
 WAREHOUSE_COLUMNS = [(-470, -250), (-210, -20), (20, 210), (250, 470)]  # x ranges
 TRUCK_YARD = (250, 470)  # the east column's rows 150..300 are a yard of jump ramps
 
-ASPHALT = [0.2, 0.2, 0.21]
 CONCRETE = [0.58, 0.57, 0.55]
 DOCK = [0.5, 0.49, 0.46]
 STEEL = [0.45, 0.47, 0.5]
@@ -66,26 +67,32 @@ def ramp(name, x, z, yaw, width, length, height, y=0, **fields):
 # --- sky, ground, edges, water -------------------------------------------------------------
 
 def sky():
-    """A low, warm sun from the west over the haze of the docks."""
-    return mk.obj("Sun", rotation=[30, 70, 0], components=[
-        mk.comp("Light", type="Directional", color=[1, 0.84, 0.66], intensity=1.15)])
+    """A low, warm evening sun from the west over the haze of the docks."""
+    return mk.obj("Atmosphere", components=[
+        mk.comp("MapAtmosphere", preset="evening", sunAzimuth=255, sunElevation=24, fogStart=140, fogEnd=850)])
 
 
 def ground():
+    """Concrete from the quay to earth banks along the other three edges, with a spoil heap
+    and an earth ramp by the tank farm; flat wherever the zone works."""
     x0, z0, x1, z1 = BOUNDS
-    size = x1 - x0 + 20
-    # The square ground reaches the quay's edge and runs past the north wall.
-    return mk.obj("Ground", position=[0, 0, z0 + size / 2], components=[
-        mk.comp("GroundPlane", size=size, light=[0.42, 0.41, 0.38], dark=[0.38, 0.37, 0.34], tiles=size / 20)])
+    bank = [[x0, z0 + 30, x0, z1, 2 * BANK_RISE, BANK_HEIGHT], [x1, z0 + 30, x1, z1, 2 * BANK_RISE, BANK_HEIGHT],
+            [x0, z1, x1, z1, 2 * BANK_RISE, BANK_HEIGHT]]
+    return mk.obj("Ground", position=[(x0 + x1) / 2, 0, (z0 + z1) / 2], components=[
+        mk.comp("Terrain", size=[x1 - x0, z1 - z0], cellSize=8, material="concrete", slopeMaterial="dirt",
+                banks=bank, hills=[[420, 540, 45, 12], [-300, 590, 30, 6]],
+                ramps=[[-330, 470, -330, 520, 10, 4]],
+                flats=[[x0 + BANK_RISE, z0, x1 - BANK_RISE, CROSS_ROADS_Z[-1] + ROAD]])])
 
 
 def edges():
+    """A barrier along the top of the banks."""
     x0, z0, x1, z1 = BOUNDS
-    h = 4
+    y0, y1 = BANK_HEIGHT - 1, BANK_HEIGHT + 1.2
     return mk.group("EdgeWalls", [
-        box("North", x0, z1, x1, z1 + 2, 0, h, CONCRETE, tag="wall"),
-        box("West", x0 - 2, z0, x0, z1, 0, h, CONCRETE, tag="wall"),
-        box("East", x1, z0, x1 + 2, z1, 0, h, CONCRETE, tag="wall"),
+        box("North", x0, z1 - 1, x1, z1, y0, y1, CONCRETE, tag="wall"),
+        box("West", x0, z0, x0 + 1, z1, y0, y1, CONCRETE, tag="wall"),
+        box("East", x1 - 1, z0, x1, z1, y0, y1, CONCRETE, tag="wall"),
     ])
 
 
@@ -142,25 +149,23 @@ def cranes():
 # --- roads and rails -----------------------------------------------------------------------
 
 def roads():
-    x0, z0, x1, z1 = BOUNDS
-    children = [box("MainRoad", MAIN_ROAD_X - ROAD / 2, z0 + 40, MAIN_ROAD_X + ROAD / 2, z1, 0, 0.02, ASPHALT,
-                    solid=False),
-                box("QuayRoad", x0, QUAY_Z + 8, x1, QUAY_Z + 28, 0, 0.02, ASPHALT, solid=False)]
+    """The zone's roads: no kerbs, yellow centre lines, the quay road wide for the cranes."""
+    x0, z0, x1, _ = BOUNDS
+    road = {"width": ROAD, "lanes": 2, "kerbHeight": 0, "pavementWidth": 0, "centreMaterial": "paint_yellow"}
+    west, east = x0 + BANK_RISE, x1 - BANK_RISE
+    network = [dict(road, points=mk.level([[MAIN_ROAD_X, QUAY_ROAD_Z], [MAIN_ROAD_X, CROSS_ROADS_Z[-1]]]),
+                    crossings=[[MAIN_ROAD_X, RAILS_Z[0] - 8], [MAIN_ROAD_X, RAILS_Z[1] + 8]]),
+               dict(road, points=mk.level([[west, QUAY_ROAD_Z], [east, QUAY_ROAD_Z]]), width=20, lanes=4)]
     for z in CROSS_ROADS_Z:
-        children.append(box("Road%d" % z, x0, z - ROAD / 2, x1, z + ROAD / 2, 0, 0.02, ASPHALT, solid=False))
-    return mk.group("Roads", children)
+        network.append(dict(road, points=mk.level([[west, z], [east, z]])))
+    return mk.obj("Roads", components=[mk.comp("RoadNetwork", roads=network)])
 
 
 def rails():
     """Two tracks along the whole zone and a freight train standing on the southern one."""
     x0, _, x1, _ = BOUNDS
-    gauge = 1.435
-    children = []
-    for k, z in enumerate(RAILS_Z):
-        children.append(box("Bed%d" % k, x0, z - 1.6, x1, z + 1.6, 0, 0.05, [0.36, 0.33, 0.3], solid=False))
-        for side, dz in (("L", -gauge / 2), ("R", gauge / 2)):
-            children.append(box("Rail%d%s" % (k, side), x0, z + dz - 0.05, x1, z + dz + 0.05, 0.05, 0.2,
-                                [0.55, 0.55, 0.57]))
+    children = [mk.obj("Track", components=[
+        mk.comp("RailTrack", lines=mk.level([[[x0 + BANK_RISE, z], [x1 - BANK_RISE, z]] for z in RAILS_Z]))])]
     z = RAILS_Z[0]
     children.append(box("Locomotive", 80, z - 1.5, 98, z + 1.5, 0.6, 4.6, [0.2, 0.35, 0.6], tag="wall"))
     for k in range(5):
@@ -337,7 +342,28 @@ def fit_coins(coins):
         step = len(coins) / TOTAL_COINS
         return [coins[int(i * step)] for i in range(TOTAL_COINS)]
     extra = TOTAL_COINS - len(coins)
-    return coins + mk.coin_line([-510, 0, QUAY_Z + 18], [510, 0, QUAY_Z + 18], extra) if extra else coins
+    return coins + mk.coin_line([-510, 0, QUAY_ROAD_Z], [510, 0, QUAY_ROAD_Z], extra) if extra else coins
+
+
+# --- dressing ------------------------------------------------------------------------------
+
+def dressing():
+    """Tall lamps along the main road and the quay, a fence along the yard and round the tank
+    farm, and conifers along the foot of the north bank."""
+    edge = ROAD / 2 + 1
+    cuts = [QUAY_ROAD_Z] + CROSS_ROADS_Z
+    main = [[[MAIN_ROAD_X + edge, a + 16], [MAIN_ROAD_X + edge, b - 16]] for a, b in zip(cuts, cuts[1:])]
+    quay = [[[BOUNDS[0] + BANK_RISE, QUAY_ROAD_Z + 11], [BOUNDS[2] - BANK_RISE, QUAY_ROAD_Z + 11]]]
+    x0, _, x1, z1 = YARD
+    yard = [[[x0, z1 + 4], [MAIN_ROAD_X - 20, z1 + 4]], [[MAIN_ROAD_X + 20, z1 + 4], [x1, z1 + 4]]]
+    tanks = [[[-440, 482], [-492, 482], [-492, 592], [-398, 592], [-398, 482], [-420, 482]]]
+    trees = [[x, 585 + (x % 3) * 3] for x in range(-380, 361, 14) if not 380 < x < 460]
+    return mk.obj("Dressing", components=[
+        mk.comp("StreetLamp", lines=mk.level(main), spacing=40, armSide="left", height=12, armLength=3),
+        mk.comp("StreetLamp", lines=mk.level(quay), spacing=60, armSide="right", height=14, armLength=3),
+        mk.comp("Fence", lines=mk.level(yard), style="rails", height=2, postMaterial="metal", panelMaterial="metal"),
+        mk.comp("Fence", lines=mk.level(tanks), style="boards", height=2.4, panelMaterial="rusty_metal", postMaterial="metal"),
+        mk.comp("Tree", positions=trees, style="conifer", height=[8, 14], seed=9)])
 
 
 # --- police, traffic, anchors, spawn points, props ------------------------------------------
@@ -357,9 +383,9 @@ def anchors():
     z0 = CROSS_ROADS_Z[1] + ROAD / 2
     return mk.obj("Anchors", children=[
         mk.anchor("Start", [0, 0, 0], 0),
-        mk.anchor("QuayWest", [-400, 0, QUAY_Z + 18], 90),
-        mk.anchor("QuayEast", [400, 0, QUAY_Z + 18], 270),
-        mk.anchor("GantryMiddle", [40, 0, QUAY_Z + 18], 90),
+        mk.anchor("QuayWest", [-400, 0, QUAY_ROAD_Z], 90),
+        mk.anchor("QuayEast", [400, 0, QUAY_ROAD_Z], 270),
+        mk.anchor("GantryMiddle", [40, 0, QUAY_ROAD_Z], 90),
         mk.anchor("ContainerYard", [-100, 0, -240], 90),
         mk.anchor("RailCrossing", [0, 0, -167.5], 0),
         mk.anchor("TruckYard", [(x0 + x1) / 2, 0, z0 + 5], 0),
@@ -384,7 +410,7 @@ def views():
 
 def spawns():
     return mk.spawn_points([([0, 0.6, 0], 0), ([-300, 0.6, 0], 90), ([300, 0.6, 150], 270),
-                            ([-100, 0.6, QUAY_Z + 18], 90), ([0, 0.6, 450], 180)])
+                            ([-100, 0.6, QUAY_ROAD_Z], 90), ([0, 0.6, 450], 180)])
 
 
 def props():
@@ -396,7 +422,7 @@ def props():
             mk.comp("MoveRigidbody", StartPosition=[-300, 0.25, -190], FinishPosition=[-200, 0.25, -190])]),
         mk.template("Props/SwingingBeam", "YardBeam", position=[-130, 3, -393]),
         mk.template("Props/RandomCrates", "DockCrates", position=[150, 1.2, 20]),
-        mk.template("Props/WindTurbine", "Turbine", position=[500, 0, 580]),
+        mk.template("Props/WindTurbine", "Turbine", position=[420, 12, 540]),
         mk.template("Props/LiftZone", "YardLift", position=[300, 0, 250]),
         mk.template("Props/Bin", "QuayBin", position=[-30, 0, QUAY_Z + 34]),
     ])
@@ -406,7 +432,7 @@ def build():
     containers, lanes = container_yard()
     halls, dock_ramps, alleys = warehouse_rows()
     objects = [sky(), ground(), edges(), harbour(), roads(), rails(), containers, cranes(), halls, truck_yard(),
-               pipe_rack(), props(), mk.include("layouts/free_ride_common"), anchors(), spawns()]
+               pipe_rack(), dressing(), props(), mk.include("layouts/free_ride_common"), anchors(), spawns()]
     coins = fit_coins(coin_positions(lanes, dock_ramps, alleys))
     if len(coins) != TOTAL_COINS:
         sys.exit("FREEMODE_INDUSTRIAL: %d coins, the map needs %d" % (len(coins), TOTAL_COINS))

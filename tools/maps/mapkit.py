@@ -245,6 +245,15 @@ def densify(points, step, closed=True):
     return out
 
 
+def level(points, y=0):
+    """[x, z] points (or lists of lines of them) as [x, y, z] at one height. A road, a track,
+    a fence or a lamp row given its heights does not ask the terrain for them (on a flat
+    stretch that is the same result, and much cheaper)."""
+    if points and isinstance(points[0][0], (list, tuple)):
+        return [level(line, y) for line in points]
+    return [[p[0], y, p[1]] if len(p) == 2 else list(p) for p in points]
+
+
 def anchor(name, position, yaw=0):
     """A named place for trials and modes: a bare object with a heading."""
     return obj(name, position=position, rotation=[0, yaw, 0])
