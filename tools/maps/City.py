@@ -217,7 +217,10 @@ def city_block(ax, az, bx, bz):
         facade, tint = rng.choice(FACADES)
         # The entrance faces the street on the block's nearer side.
         facing = 0 if (z0 + z1) / 2 > (inner[1] + inner[3]) / 2 else 180
-        children.append(building("Building%d" % k, x0, z0, x1, z1, floors, facade, tint, facing))
+        # Frames round the windows only on the low buildings: on a tower they cost a great
+        # deal to build and read only from close by.
+        children.append(building("Building%d" % k, x0, z0, x1, z1, floors, facade, tint, facing,
+                                 windowFrames=floors <= 8))
     return mk.group(name, children), alleys
 
 
@@ -467,7 +470,8 @@ def props():
     a bench and bin on an avenue's pavement."""
     sx, sz = SITE_BLOCK[0] + 60, SITE_BLOCK[1] + 60
     return mk.group("Props", [
-        mk.template("Props/Crane", "SiteCrane", position=[sx, SURFACE, sz]),
+        mk.obj("SiteCrane", position=[sx, SURFACE, sz], components=[mk.comp("TowerCrane", height=48, jibLength=32)],
+               children=[mk.obj("Jib", components=[mk.comp("CraneRotate", speed=5)])]),
         mk.obj("SiteFence", components=[
             mk.comp("Fence", style="boards", height=2.2, lines=mk.level([[[sx - 40, sz - 38], [sx - 40, sz + 38], [sx + 40, sz + 38]]]))]),
         mk.template("Props/RandomCrates", "SiteCrates", position=[sx + 18, SURFACE, sz - 10]),

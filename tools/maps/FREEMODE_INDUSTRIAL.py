@@ -28,7 +28,8 @@ CROSS_ROADS_Z = [-120, 0, 150, 300, 450]  # east-west roads between the warehous
 RAILS_Z = [-175, -160]  # the two tracks, between the yard and the warehouses
 YARD = (-380, -380, 380, -260)  # the container yard; north of it a staging area
 WAREHOUSE_COLUMNS = [(-470, -250), (-210, -20), (20, 210), (250, 470)]  # x ranges
-TRUCK_YARD = (250, 470)  # the east column's rows 150..300 are a yard of jump ramps
+TRUCK_YARD = (250, 470)
+SPILLWAY_X = 498  # a concrete half-pipe beside the truck yard  # the east column's rows 150..300 are a yard of jump ramps
 
 CONCRETE = [0.58, 0.57, 0.55]
 DOCK = [0.5, 0.49, 0.46]
@@ -136,13 +137,19 @@ def gantry_crane(name, x):
     return mk.group(name, parts)
 
 
+def tower_crane(name, at, height, jib, speed):
+    """A `TowerCrane` whose jib turns slowly over what it stands by."""
+    return mk.obj(name, position=at, components=[mk.comp("TowerCrane", height=height, jibLength=jib)],
+                  children=[mk.obj("Jib", components=[mk.comp("CraneRotate", speed=speed)])])
+
+
 def cranes():
     """Three gantry cranes on the quay and jib cranes turning over the yard and a warehouse
     building site."""
     return mk.group("Cranes", [
         gantry_crane("GantryWest", -240), gantry_crane("GantryMiddle", 40), gantry_crane("GantryEast", 280),
-        mk.template("Props/Crane", "YardCrane", position=[-200, 0, -200], scale=1.6),
-        mk.template("Props/Crane", "DockCrane", position=[400, 0, -190], scale=1.4),
+        tower_crane("YardCrane", [-200, 0, -230], 42, 34, 3),
+        tower_crane("DockCrane", [400, 0, -230], 36, 28, -4),
     ])
 
 
@@ -275,6 +282,9 @@ def truck_yard():
         ramp("JumpBigLanding", x1 - 30, z0 + 130, 180, 10, 30, 6.0, material="rusty_metal", sideWalls=True),
         ramp("TableTop", mid, z0 + 160, 0, 10, 14, 3.5, profile="TableTop", tableLength=20, landingLength=14,
              material="dirt"),
+        mk.obj("Loop", position=[x0 + 40, 0, z0 + 110], components=[mk.comp("Loop", radius=8, width=7)]),
+        mk.obj("Spillway", position=[SPILLWAY_X, 0, z0 + 215],
+               components=[mk.comp("HalfPipe", length=120, radius=5, width=8, deck=2.5)]),
     ]
     return mk.group("TruckYard", children)
 
@@ -294,6 +304,11 @@ def jump_lines():
 
 # --- pipes and tanks -----------------------------------------------------------------------
 
+def pipe(name, points, radius, material, support_spacing):
+    return mk.obj(name, components=[mk.comp("Pipe", points=points, radius=radius, material=material,
+                                            supportSpacing=support_spacing)])
+
+
 def pipe_rack():
     """A rack of pipes along the west edge on portal frames, high enough to drive under, and
     a tank farm at its north end."""
@@ -303,9 +318,12 @@ def pipe_rack():
         children += [box("Post%dW" % k, x - 7, z - 0.4, x - 6.2, z + 0.4, 0, 7, STEEL),
                      box("Post%dE" % k, x + 6.2, z - 0.4, x + 7, z + 0.4, 0, 7, STEEL),
                      box("Beam%d" % k, x - 7, z - 0.4, x + 7, z + 0.4, 6.4, 7, STEEL)]
-    colours = [[0.75, 0.75, 0.72], [0.55, 0.2, 0.15], [0.3, 0.45, 0.6], [0.8, 0.65, 0.2]]
-    for k, dx in enumerate([-4.5, -1.5, 1.5, 4.5]):
-        children.append(box("Pipe%d" % k, x + dx - 0.6, z0, x + dx + 0.6, z1, 7, 8.2, colours[k], solid=False))
+    # The rack's frames carry the pipes; a feed line runs from the tanks down to the rack.
+    for k, (dx, radius, material) in enumerate([(-4.5, 0.6, "metal"), (-1.5, 0.5, "rusty_metal"),
+                                                (1.5, 0.7, "rusty_metal"), (4.5, 0.45, "metal")]):
+        children.append(pipe("Pipe%d" % k, [[x + dx, 7.6, z0], [x + dx, 7.6, z1]], radius, material, 0))
+    children.append(pipe("FeedLine", [[-470, 2.5, 491], [-470, 2.5, 440], [x + 1.5, 2.5, 440], [x + 1.5, 7.6, z1]],
+                         0.7, "rusty_metal", 8))
     for k, (tx, tz) in enumerate([(-470, 500), (-420, 520), (-470, 560), (-420, 575)]):
         children.append(box("Tank%d" % k, tx - 9, tz - 9, tx + 9, tz + 9, 0, 16, [0.82, 0.82, 0.8], tag="wall"))
     return mk.group("PipeRack", children)
