@@ -27,7 +27,7 @@ TEST_F(IndustrialViews, TheYardShowsContainersAndTheHarbourItsCranes) {
     EXPECT_GT(halls.Share(), 0.2);
 }
 
-TEST_F(CityViews, DowntownRisesAboveTheHorizonAndTheCrossingHasItsLights) {
+TEST_F(CityViews, DowntownRisesAboveTheHorizonAndTheCrossingShowsItsMarkings) {
     ASSERT_NO_FATAL_FAILURE(Open("City"));
 
     ASSERT_NO_FATAL_FAILURE(LookFrom("Downtown"));
@@ -38,7 +38,9 @@ TEST_F(CityViews, DowntownRisesAboveTheHorizonAndTheCrossingHasItsLights) {
 
     ASSERT_NO_FATAL_FAILURE(LookFrom("Crossing"));
     Coverage roads = CoverageOf(Objects({"Roads"}), "city_crossing");
-    EXPECT_GT(roads.Share(horizon), 0.1) << "the crossing's roads";
+    EXPECT_GT(roads.Share(HorizonRow(roads.height)), 0.25) << "the crossing's roads fill the view below the horizon";
+    Coverage markings = CoverageOf(Named("Roads", "paint_white"), "city_crossing_markings");
+    EXPECT_GT(markings.Share(), 0.01) << "lines and zebra crossings on the roads";
 
     ASSERT_NO_FATAL_FAILURE(LookFrom("Highway"));
     Coverage highway = CoverageOf(Objects({"Highway"}), "city_highway");

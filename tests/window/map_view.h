@@ -120,6 +120,19 @@ protected:
         }
         return found;
     }
+    // Every object below the one at path with that name (a generator's part: "paint_white").
+    static std::vector<GameObject*> Named(const std::string& path, const std::string& name) {
+        std::vector<GameObject*> found;
+        std::vector<Transform*> open;
+        if (GameObject* root = GameObject::FindByPath(path)) open.push_back(&root->transform());
+        while (!open.empty()) {
+            Transform* t = open.back();
+            open.pop_back();
+            if (t->gameObject().name == name) found.push_back(&t->gameObject());
+            for (Transform* child : t->children()) open.push_back(child);
+        }
+        return found;
+    }
     static std::vector<GameObject*> Objects(const std::vector<std::string>& paths) {
         std::vector<GameObject*> found;
         for (const std::string& p : paths) {

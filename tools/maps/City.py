@@ -34,6 +34,10 @@ TOWN_HALL = (-45, 92, 45, 124)
 SQUARE_BLOCK = (-120, -40)
 CAR_PARK_BLOCK = (0, -160)
 SITE_BLOCK = (-360, -400)
+OPEN_BLOCKS = {SQUARE_BLOCK: {"material": "pavement"},
+               CAR_PARK_BLOCK: {"lanes": 6, "centreLine": "solid", "edgeLines": True},
+               SITE_BLOCK: {"material": "dirt"}}
+OPEN_Y = 0.08  # the open blocks' surface: a road's lift over the ground
 
 # The crossings with traffic lights (and zebra crossings on each arm).
 LIT_CROSSINGS = [(-240, -40), (120, -40), (-120, -160), (240, 80), (120, -280), (-240, 80)]
@@ -49,7 +53,6 @@ HIGHWAY_Z = (-390, 200)  # the elevated deck; on-ramp south of it, the jump at i
 LANDING = (260, 340)  # the landing ramp across the gap: its top and its foot
 ON_RAMP_FOOT = -510
 
-PAVING = [0.58, 0.57, 0.55]
 CONCRETE = [0.62, 0.62, 0.64]
 # Facades: (surface, tint); the surface gives the windows their kind.
 FACADES = [
@@ -89,10 +92,11 @@ def ground():
     """Grass rising to a bank round the edge; flat under the roads and blocks, with mounds in
     the park."""
     x0, z0, x1, z1 = BOUNDS
-    return mk.obj("Ground", position=[(x0 + x1) / 2, 0, (z0 + z1) / 2], components=[
+    centre = [(x0 + x1) / 2, (z0 + z1) / 2]
+    hills = [[-70, 270, 35, 4], [75, 165, 28, 3], [-60, 160, 20, 2]]
+    return mk.obj("Ground", position=[centre[0], 0, centre[1]], components=[
         mk.comp("Terrain", size=[x1 - x0, z1 - z0], cellSize=8, material="grass", rimHeight=RIM_HEIGHT,
-                rimWidth=30, hills=[[-70, 270, 35, 4], [75, 165, 28, 3], [-60, 160, 20, 2]],
-                flats=flat_ground())])
+                rimWidth=30, hills=mk.shapes_about(hills, centre), flats=mk.shapes_about(flat_ground(), centre, 2))])
 
 
 def flat_ground():
@@ -151,6 +155,12 @@ def roads(alleys):
     for (x0, z0, x1, z1) in alleys:
         network.append({"points": mk.level([[x0, z0], [x1, z1]]), "width": 10, "lanes": 1, "kerbHeight": 0,
                         "pavementWidth": 0, "centreLine": "none", "edgeLines": False, "material": "concrete"})
+    for block, look in OPEN_BLOCKS.items():
+        network += open_ground(block, **look)
+    # The town hall's forecourt, paved from the junction to the park's lawns.
+    network.append({"points": mk.level([[PARK[0], TOWN_HALL[1] + 8], [PARK[2], TOWN_HALL[1] + 8]]), "width": 28,
+                    "lanes": 1, "kerbHeight": 0, "pavementWidth": 0, "centreLine": "none", "edgeLines": False,
+                    "material": "pavement"})
     for points in PARK_PATHS:
         network.append({"points": mk.level(points), "width": 6, "lanes": 1, "kerbHeight": 0, "pavementWidth": 0,
                         "centreLine": "none", "edgeLines": False, "material": "gravel"})
@@ -207,7 +217,7 @@ def city_block(ax, az, bx, bz):
     name = "Block_%d_%d" % (ax, az)
     inner = (ax + ROAD / 2 + PAVEMENT, az + ROAD / 2 + PAVEMENT, bx - ROAD / 2 - PAVEMENT, bz - ROAD / 2 - PAVEMENT)
     if (ax, az) in (SQUARE_BLOCK, CAR_PARK_BLOCK, SITE_BLOCK):
-        return mk.group(name, [box("Paving", *inner, 0, SURFACE, PAVING)]), []
+        return mk.group(name, []), []
     lo, hi = block_height_range((ax + bx) / 2, (az + bz) / 2)
     pattern = rng.choice(["quad", "quad", "pair_x", "pair_z", "single"])
     footprints, alleys = lots(pattern, *inner)
@@ -264,6 +274,18 @@ def tree_spots():
         spots += [[-92, z], [92, z], [-20, z + 8], [20, z - 8]]
     spots += [[-70, 270], [-80, 258], [-58, 282], [75, 165], [86, 176], [-60, 160], [-40, 300], [45, 300]]
     return [p for p in spots if not (abs(p[0]) < 14 and 210 < p[1] < 242)]  # clear of the fountain
+
+
+def open_ground(block, **look):
+    """An open block's surface as two wide strips of road laid side by side, inside its
+    pavements: a square's paving, a car park's bays (its lane lines), a site's dirt."""
+    ax, az = block
+    x0, x1 = ax + ROAD / 2 + PAVEMENT, ax + 120 - ROAD / 2 - PAVEMENT
+    z0, z1 = az + ROAD / 2 + PAVEMENT, az + 120 - ROAD / 2 - PAVEMENT
+    half = (z1 - z0) / 2
+    plain = {"kerbHeight": 0, "pavementWidth": 0, "centreLine": "none", "edgeLines": False, "lanes": 1}
+    plain.update(look)
+    return [dict(plain, points=mk.level([[x0, z], [x1, z]]), width=half) for z in (z0 + half / 2, z1 - half / 2)]
 
 
 def street_lamps():
@@ -329,23 +351,22 @@ def parked_cars():
 
 
 def squares():
-    """The market square's kiosks and the car park's bays, lit by blinking beacons."""
+    """The market square's kiosks, benches, crates and turntable; the car park's beacon and
+    gate."""
     sx, sz = SQUARE_BLOCK[0] + 60, SQUARE_BLOCK[1] + 60
     cx, cz = CAR_PARK_BLOCK[0] + 60, CAR_PARK_BLOCK[1] + 60
     children = [
-        box("KioskA", sx - 40, sz + 30, sx - 30, sz + 38, SURFACE, 4, [0.8, 0.35, 0.2]),
-        box("KioskB", sx + 28, sz + 30, sx + 38, sz + 38, SURFACE, 4, [0.2, 0.5, 0.7]),
-        mk.template("Props/Bench", "SquareBench", position=[sx, SURFACE, sz - 20]),
-        mk.template("Props/Bin", "SquareBin", position=[sx + 4, SURFACE, sz - 20]),
-        mk.template("Props/RandomCrates", "MarketCrates", position=[sx + 20, SURFACE, sz + 20]),
-        mk.template("Props/Turntable", "SquareTurntable", position=[sx, SURFACE, sz + 25]),
-        mk.template("Props/BlinkingBeacon", "CarParkBeacon", position=[cx + 40, SURFACE, cz - 40]),
-        mk.template("Props/SwingGate", "CarParkGate", position=[cx - 52, SURFACE, cz], rotation=[0, 90, 0]),
+        building("KioskA", sx - 40, sz + 30, sx - 30, sz + 38, 1, "brick", [1, 0.8, 0.7], 180, floorHeight=3.6,
+                 roofUnits=0),
+        building("KioskB", sx + 28, sz + 30, sx + 38, sz + 38, 1, "concrete", [0.7, 0.85, 1], 180, floorHeight=3.6,
+                 roofUnits=0),
+        mk.template("Props/Bench", "SquareBench", position=[sx, OPEN_Y, sz - 20]),
+        mk.template("Props/Bin", "SquareBin", position=[sx + 4, OPEN_Y, sz - 20]),
+        mk.template("Props/RandomCrates", "MarketCrates", position=[sx + 20, OPEN_Y, sz + 20]),
+        mk.template("Props/Turntable", "SquareTurntable", position=[sx, OPEN_Y, sz + 25]),
+        mk.template("Props/BlinkingBeacon", "CarParkBeacon", position=[cx + 40, OPEN_Y, cz - 40]),
+        mk.template("Props/SwingGate", "CarParkGate", position=[cx - 52, OPEN_Y, cz], rotation=[0, 90, 0]),
     ]
-    for k in range(6):
-        x = cx - 35 + k * 14
-        children.append(box("Bay%d" % k, x, cz + 10, x + 0.3, cz + 30, SURFACE, SURFACE + 0.02, [0.9, 0.9, 0.9],
-                            solid=False))
     return mk.group("Squares", children)
 
 
@@ -369,8 +390,8 @@ def coin_positions(alleys):
     coins += mk.coin_jump([x, HIGHWAY_Y + 2.2, HIGHWAY_Z[1]], [x, 6, LANDING[0]], 6, 8)  # over the gap
     step = len(alleys) // 8
     coins += [mk.lerp([x0, 0.1, z0], [x1, 0.1, z1], 0.3) for x0, z0, x1, z1 in alleys[step // 2::step][:8]]  # alleys
-    coins += mk.coin_grid([-90, SURFACE, 0], 15, 15, 4, 3, y=SURFACE)     # the market square
-    coins += mk.coin_line([30, SURFACE, -130], [100, SURFACE, -130], 7)   # the car park's lane
+    coins += mk.coin_grid([-90, OPEN_Y, 0], 15, 15, 4, 3, y=OPEN_Y)     # the market square
+    coins += mk.coin_line([30, OPEN_Y, -130], [100, OPEN_Y, -130], 7)   # the car park's lane
     return coins
 
 
@@ -435,8 +456,8 @@ def anchors():
     return mk.obj("Anchors", children=[
         mk.anchor("Start", [0, 0, 0], 0),
         mk.anchor("TownHallJunction", [0, 0, 80], 0),
-        mk.anchor("MarketSquare", [-60, SURFACE, 20], 0),
-        mk.anchor("CarPark", [60, SURFACE, -100], 0),
+        mk.anchor("MarketSquare", [-60, OPEN_Y, 20], 0),
+        mk.anchor("CarPark", [60, OPEN_Y, -100], 0),
         mk.anchor("ParkGate", [0, 0, 314], 180),
         mk.anchor("Fountain", [0, 0, 205], 0),
         mk.anchor("CrossingDowntown", [120, 0, -40], 0),
@@ -470,12 +491,12 @@ def props():
     a bench and bin on an avenue's pavement."""
     sx, sz = SITE_BLOCK[0] + 60, SITE_BLOCK[1] + 60
     return mk.group("Props", [
-        mk.obj("SiteCrane", position=[sx, SURFACE, sz], components=[mk.comp("TowerCrane", height=48, jibLength=32)],
+        mk.obj("SiteCrane", position=[sx, OPEN_Y, sz], components=[mk.comp("TowerCrane", height=48, jibLength=32)],
                children=[mk.obj("Jib", components=[mk.comp("CraneRotate", speed=5)])]),
         mk.obj("SiteFence", components=[
             mk.comp("Fence", style="boards", height=2.2, lines=mk.level([[[sx - 40, sz - 38], [sx - 40, sz + 38], [sx + 40, sz + 38]]]))]),
-        mk.template("Props/RandomCrates", "SiteCrates", position=[sx + 18, SURFACE, sz - 10]),
-        mk.template("Props/BlinkingBeacon", "SiteBeacon", position=[sx + 38, SURFACE, sz + 36]),
+        mk.template("Props/RandomCrates", "SiteCrates", position=[sx + 18, OPEN_Y, sz - 10]),
+        mk.template("Props/BlinkingBeacon", "SiteBeacon", position=[sx + 38, OPEN_Y, sz + 36]),
         mk.template("Props/WindTurbine", "Turbine", position=[420, 0, 470]),
         mk.template("Props/Bench", "BenchAvenue", position=[-128, SURFACE, 40], rotation=[0, 90, 0]),
         mk.template("Props/Bin", "BinAvenue", position=[-128, SURFACE, 46]),

@@ -79,11 +79,14 @@ def ground():
     x0, z0, x1, z1 = BOUNDS
     bank = [[x0, z0 + 30, x0, z1, 2 * BANK_RISE, BANK_HEIGHT], [x1, z0 + 30, x1, z1, 2 * BANK_RISE, BANK_HEIGHT],
             [x0, z1, x1, z1, 2 * BANK_RISE, BANK_HEIGHT]]
-    return mk.obj("Ground", position=[(x0 + x1) / 2, 0, (z0 + z1) / 2], components=[
+    centre = [(x0 + x1) / 2, (z0 + z1) / 2]
+    flats = [[x0 + BANK_RISE, z0, x1 - BANK_RISE, CROSS_ROADS_Z[-1] + ROAD]]
+    return mk.obj("Ground", position=[centre[0], 0, centre[1]], components=[
         mk.comp("Terrain", size=[x1 - x0, z1 - z0], cellSize=8, material="concrete", slopeMaterial="dirt",
-                banks=bank, hills=[[420, 540, 45, 12], [-300, 590, 30, 6]],
-                ramps=[[-330, 470, -330, 520, 10, 4]],
-                flats=[[x0 + BANK_RISE, z0, x1 - BANK_RISE, CROSS_ROADS_Z[-1] + ROAD]])])
+                banks=mk.shapes_about(bank, centre, 2),
+                hills=mk.shapes_about([[420, 540, 45, 12], [-300, 590, 30, 6]], centre),
+                ramps=mk.shapes_about([[-330, 470, -330, 520, 10, 4]], centre, 2),
+                flats=mk.shapes_about(flats, centre, 2))])
 
 
 def edges():
@@ -98,20 +101,26 @@ def edges():
 
 
 def harbour():
-    """The quay's face, the water and under it the volume that puts a car that drove in back
-    on the quay."""
+    """The quay's face, the water and under it the volumes that put a car that drove in back
+    on the quay where it went in: one a section of the quay (one volume the whole quay long
+    is too long for the physics to notice a car in it)."""
     x0, _, x1, _ = BOUNDS
-    water_depth = 140
+    water_depth, section = 140, 100
     centre_z = QUAY_Z - water_depth / 2
+    volume = {"size": [section, 8, water_depth], "center": [0, -2, 0]}
+    sections = [mk.obj("Section%d" % x, position=[x, 0, 0], components=[
+        mk.comp("BoxCollider", isTrigger=True, **volume),
+        mk.comp("TriggerRespawner", spawnPosition=[x, 1.5, QUAY_Z + 40])])
+        for x in range(x0 + section // 2, x1, section) if x != 0]
     return mk.group("Harbour", [
         box("QuayFace", x0 - 10, QUAY_Z - 1, x1 + 10, QUAY_Z, -8, 0, [0.45, 0.44, 0.42]),
         box("QuayEdge", x0, QUAY_Z, x1, QUAY_Z + 1, 0, 0.3, [0.85, 0.7, 0.15]),
         mk.template("Props/FalloutZone", "Water", position=[0, WATER_Y, centre_z], components=[
-            mk.comp("BoxCollider", size=[x1 - x0 + 40, 8, water_depth], center=[0, -2, 0]),
+            mk.comp("BoxCollider", **volume),
             mk.comp("TriggerRespawner", spawnPosition=[0, 1.5, QUAY_Z + 40])],
-            # The water runs on to the horizon; the volume under it only needs the near part.
+            # The water runs on to the horizon; the volumes under it only need the near part.
             children=[mk.obj("Water", position=[0, 0, water_depth / 2 - 300], components=[
-                mk.comp("Block", size=[x1 - x0 + 600, 0.1, 600], color=[0.12, 0.28, 0.4], solid=False)])]),
+                mk.comp("Block", size=[x1 - x0 + 600, 0.1, 600], color=[0.12, 0.28, 0.4], solid=False)])] + sections),
         bollards(),
     ])
 
@@ -394,6 +403,29 @@ def lane_loop(x0, z0, x1, z1, clockwise, step=30):
     if not clockwise:
         corners.reverse()
     return mk.densify(corners, step, closed=True)
+
+
+def police():
+    """One patrol round the warehouses, one along the quay and up the main road."""
+    west, east = BOUNDS[0] + BANK_RISE + 10, BOUNDS[2] - BANK_RISE - 10
+    return mk.obj("Police", components=[
+        mk.comp("PoliceBotsContainer", waypointsContainer1="PatrolWarehouses", waypointsContainer2="PatrolQuay",
+                detectionRange=45)], children=[
+        mk.route("PatrolWarehouses", lane_loop(-230, CROSS_ROADS_Z[1], 230, CROSS_ROADS_Z[-1], True)),
+        mk.route("PatrolQuay", lane_loop(MAIN_ROAD_X, QUAY_ROAD_Z, east, CROSS_ROADS_Z[0], False)),
+    ])
+
+
+def traffic():
+    """Lorries and vans going round the zone's roads, both ways."""
+    west, east = BOUNDS[0] + BANK_RISE + 10, BOUNDS[2] - BANK_RISE - 10
+    routes = [mk.route("RingCW", lane_loop(west, CROSS_ROADS_Z[0], east, CROSS_ROADS_Z[-1], True)),
+              mk.route("RingACW", lane_loop(west, CROSS_ROADS_Z[0], east, CROSS_ROADS_Z[-1], False)),
+              mk.route("HarbourCW", lane_loop(west, QUAY_ROAD_Z, MAIN_ROAD_X, CROSS_ROADS_Z[1], True))]
+    return mk.obj("Traffic", components=[
+        mk.comp("TrafficSystem", routes="Routes/*", carCount=10, cruiseSpeed=40,
+                carTemplates=["Traffic/Van_1", "Traffic/U452", "Traffic/L4x4", "Traffic/GAZ24", "Traffic/U4x4"]),
+        mk.comp("TrafficStart")], children=[mk.group("Routes", routes)])
 
 
 def anchors():

@@ -254,6 +254,20 @@ def level(points, y=0):
     return [[p[0], y, p[1]] if len(p) == 2 else list(p) for p in points]
 
 
+def shapes_about(shapes, centre, points=1):
+    """Terrain shapes given in the map's frame, moved into the frame of a terrain centred on
+    `centre` ([x, z]): each shape starts with `points` (x, z) pairs (1 for hills and pads, 2 for
+    banks, ramps and flats) and keeps the rest of its numbers."""
+    out = []
+    for shape in shapes:
+        s = list(shape)
+        for k in range(points):
+            s[2 * k] -= centre[0]
+            s[2 * k + 1] -= centre[1]
+        out.append(s)
+    return out
+
+
 def anchor(name, position, yaw=0):
     """A named place for trials and modes: a bare object with a heading."""
     return obj(name, position=position, rotation=[0, yaw, 0])
