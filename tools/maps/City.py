@@ -410,11 +410,13 @@ def lane_loop(x0, z0, x1, z1, clockwise, step=30):
 
 def traffic():
     routes = [
-        mk.route("DowntownCW", lane_loop(-240, -280, 240, 80, True)),
-        mk.route("DowntownACW", lane_loop(-240, -280, 240, 80, False)),
+        # None runs up the middle avenue or along the town hall's junction: that stretch is
+        # the start's.
+        mk.route("DowntownCW", lane_loop(-240, -280, 240, -40, True)),
+        mk.route("DowntownACW", lane_loop(-240, -280, 240, -40, False)),
         mk.route("RingCW", lane_loop(-480, -520, 480, 440, True)),
         mk.route("RingACW", lane_loop(-480, -520, 480, 440, False)),
-        mk.route("MiddleCW", lane_loop(0, -520, 120, 80, True)),
+        mk.route("EastCW", lane_loop(120, -520, 240, 80, True)),
         mk.route("WestCW", lane_loop(-360, -160, -120, 440, True)),
     ]
     return mk.obj("Traffic", components=[
@@ -446,7 +448,7 @@ def police():
     return mk.obj("Police", components=[
         mk.comp("PoliceBotsContainer", waypointsContainer1="PatrolInner", waypointsContainer2="PatrolOuter",
                 detectionRange=40)], children=[
-        mk.route("PatrolInner", lane_loop(-360, -400, 360, -40, True)),
+        mk.route("PatrolInner", lane_loop(-360, -400, 360, -160, True)),
         mk.route("PatrolOuter", lane_loop(-480, -160, 240, 440, False)),
     ])
 
@@ -511,7 +513,8 @@ def start_ramp():
 def build():
     blocks, alleys = city_blocks()
     objects = [sky(), ground(), edge_walls(), roads(alleys), street_lamps(), blocks, park(), start_ramp(), highway(), squares(), props(),
-               mk.include("layouts/free_ride_common"), parked_cars(), anchors(), spawns()]
+               mk.include("layouts/free_ride_common"), parked_cars(), traffic(), traffic_lights(), police(), anchors(),
+               spawns()]
     coins = coin_positions(alleys)
     if len(coins) != TOTAL_COINS:
         sys.exit("City: %d coins, the map needs %d" % (len(coins), TOTAL_COINS))

@@ -482,7 +482,8 @@ def build():
     containers, lanes = container_yard()
     halls, dock_ramps, alleys = warehouse_rows()
     objects = [sky(), ground(), edges(), harbour(), roads(), rails(), containers, cranes(), halls, truck_yard(),
-               pipe_rack(), dressing(), props(), mk.include("layouts/free_ride_common"), anchors(), spawns()]
+               pipe_rack(), dressing(), props(), mk.include("layouts/free_ride_common"), traffic(), police(), anchors(),
+               spawns()]
     coins = fit_coins(coin_positions(lanes, dock_ramps, alleys))
     if len(coins) != TOTAL_COINS:
         sys.exit("FREEMODE_INDUSTRIAL: %d coins, the map needs %d" % (len(coins), TOTAL_COINS))
