@@ -365,7 +365,6 @@ def squares():
         mk.template("Props/RandomCrates", "MarketCrates", position=[sx + 20, OPEN_Y, sz + 20]),
         mk.template("Props/Turntable", "SquareTurntable", position=[sx, OPEN_Y, sz + 25]),
         mk.template("Props/BlinkingBeacon", "CarParkBeacon", position=[cx + 40, OPEN_Y, cz - 40]),
-        mk.template("Props/SwingGate", "CarParkGate", position=[cx - 52, OPEN_Y, cz], rotation=[0, 90, 0]),
     ]
     return mk.group("Squares", children)
 
