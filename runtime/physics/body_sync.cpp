@@ -161,8 +161,11 @@ void PhysicsWorld::SyncColliders() {
         phys::ShapeKey key = phys::KeyOf(col, scale);
         bool reattached = want != c->attached;
         bool reshaped = reattached || !(key == c->key);
+        if (reshaped && c->attached && c->childIndex >= 0) {
+            c->attached->record()->shapeDirty = true;
+            retiredShapes_.push_back(std::move(c->shape));
+        }
         if (reattached) {
-            if (c->attached && c->childIndex >= 0) c->attached->record()->shapeDirty = true;
             c->attached = want;
             c->childIndex = -1;
             c->placed = false;
@@ -388,6 +391,7 @@ void PhysicsWorld::SyncBodies() {
         float limit = std::max(rb.maxAngularVelocity, 0.0f);
         if (w.length2() > limit * limit) b->body->setAngularVelocity(w.normalized() * limit);
     }
+    retiredShapes_.clear();
 }
 
 void PhysicsWorld::WriteBack() {

@@ -94,6 +94,9 @@ private:
     Vector3 gravity_{0, -9.81f, 0};
     float stepSeconds_ = 1.0f / 60.0f;
     bool attachmentsDirty_ = false;
+    // Shapes replaced while a body's compound still held them, freed once the bodies are
+    // rebuilt: objects added in between are paired against that compound.
+    std::vector<phys::BuiltShape> retiredShapes_;
     long interpolatedFrame_ = -1;
 };
 

@@ -215,6 +215,30 @@ TEST_F(RigidbodyTest, DisabledBodyLeavesTheSimulationAndComesBack) {
     EXPECT_LT(ball->transform().position().y, y);
 }
 
+// A dented car swaps its hull's shape while an ejected driver still passes through it, and a
+// gate's collider may come into the world in the same frame: the new object is paired against
+// the car before the car's compound is rebuilt, so the old shape must still be alive then.
+TEST_F(RigidbodyTest, ReshapedChildAndANewColliderInOneFrame) {
+    Floor();
+    // The roof is the compound's first child, the one a new object is first tested against.
+    GameObject* car = GameObject::Create("car");
+    car->transform().localPosition = {0, 1, 0};
+    GameObject* roof = GameObject::Create("roof");
+    roof->transform().SetParent(&car->transform(), false);
+    roof->transform().localPosition = {0, 0.8f, 0};
+    auto* roofBox = roof->AddComponent<BoxCollider>();
+    roofBox->size = {1.8f, 0.6f, 2};
+    car->AddComponent<BoxCollider>()->size = {2, 1, 4};
+    car->AddComponent<Rigidbody>()->mass = 100;
+    GameObject* driver = Ball("driver", {0, 3, 0}, 0.4f, 1);
+    Physics::IgnoreCollision(*roofBox, *driver->GetComponent<Collider>());
+    Frames(5);
+    roofBox->size = {1.8f, 0.5f, 2};
+    Box("gate", {0, 1, 0}, {6, 3, 0.2f});
+    Frames(2);
+    EXPECT_NEAR(car->transform().position().y, 0.5f, 0.3f);
+}
+
 TEST_F(RigidbodyTest, EngineResetStartsAFreshWorld) {
     Physics::setGravity({0, -1, 0});
     Physics::IgnoreLayerCollision(3, 4);
