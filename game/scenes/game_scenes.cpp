@@ -83,7 +83,6 @@
 #include "game/services/load_error_notice.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
-#include "game/services/scene_name_label.h"
 #include "game/vehicle/animated_nos_button.h"
 #include "game/vehicle/broken_glass_effect.h"
 #include "game/vehicle/car_container.h"
@@ -131,7 +130,6 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<NoInternetPopup>("NoInternetPopup");
     Components::Register<LoadErrorNotice>("LoadErrorNotice");
     Components::Register<MaterialPreloader>("MaterialPreloader");
-    Components::Register<SceneNameLabel>("SceneNameLabel");
     RegisterSettingsClasses();
     // The garage.
     Components::Register<GarageCanvas>("GarageCanvas");
