@@ -5,6 +5,7 @@
 #include "game/services/graphics_quality.h"
 #include "game/services/language_switcher.h"
 #include "game/services/music_volume_slider.h"
+#include "game/services/screenshot_panel.h"
 #include "platform/engine/component_class.h"
 
 namespace crumple {
@@ -16,6 +17,7 @@ void GameScenes::RegisterSettingsClasses() {
     Components::Register<CameraDistanceDependsQuality>("CameraDistanceDependsQuality");
     Components::Register<DisableIfGraphicLowerThan>("DisableIfGraphicLowerThan");
     Components::Register<LanguageSwitcher>("LanguageSwitcher");
+    Components::Register<ScreenshotPanel>("ScreenshotPanel");
 }
 
 }  // namespace crumple
