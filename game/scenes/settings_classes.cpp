@@ -1,6 +1,8 @@
 #include "game/scenes/game_scenes.h"
 #include "game/services/audio_manager.h"
 #include "game/services/camera_distance_depends_quality.h"
+#include "game/services/color_blind.h"
+#include "game/services/controls_page.h"
 #include "game/services/disable_if_graphic_lower_than.h"
 #include "game/services/graphics_quality.h"
 #include "game/services/language_switcher.h"
@@ -18,6 +20,8 @@ void GameScenes::RegisterSettingsClasses() {
     Components::Register<DisableIfGraphicLowerThan>("DisableIfGraphicLowerThan");
     Components::Register<LanguageSwitcher>("LanguageSwitcher");
     Components::Register<ScreenshotPanel>("ScreenshotPanel");
+    Components::Register<ControlsPage>("ControlsPage");
+    Components::Register<ColorBlindOption>("ColorBlindOption");
 }
 
 }  // namespace crumple

@@ -1,5 +1,5 @@
 // The settings overlay and photo mode in the window (scripts/settings_and_photo.crumple): the
-// overlay at each quality level with its button lit, and a photo saved in the pictures folder
+// overlay at each quality level with its button lit, the controls page, and a photo saved in the pictures folder
 // at 1280x720 with the logo in its lower-left corner.
 #include <cstdlib>
 
@@ -41,6 +41,10 @@ TEST_F(SettingsScreens, EachQualityLevelThenAPhotoWithItsStamp) {
         }
     }
 
+    Picture controls = Shot("controls_page");
+    if (controls.pixels) {
+        EXPECT_GT(controls.Share(Light), 0.004) << "the controls page shows its rows' names and keys";
+    }
     Picture share = Shot("photo_share");
     if (share.pixels) {
         EXPECT_GT(share.Share(Light), 0.001) << "the share step shows no text";
