@@ -29,7 +29,7 @@ TEST_F(SettingsScreens, EachQualityLevelThenAPhotoWithItsStamp) {
         if (!settings.pixels) continue;
         EXPECT_GT(settings.Variety(), 40) << levels[level];
         // The three quality buttons sit in a row across the panel's middle; the lit one is orange.
-        int y0 = settings.height * 276 / 720, y1 = settings.height * 330 / 720;
+        int y0 = settings.height * 250 / 720, y1 = settings.height * 298 / 720;
         for (int button = 0; button < 3; ++button) {
             int x0 = settings.width * (540 + 165 * button) / 1280, x1 = x0 + settings.width * 150 / 1280;
             double orange = settings.Share(Orange, y0, y1, x0, x1);
