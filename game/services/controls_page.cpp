@@ -46,7 +46,7 @@ void ControlsPage::BuildRows() {
         row->transform().SetParent(&rows->transform(), false);
         Transform* label = row->transform().Find("Action");
         if (Text* text = label ? label->gameObject().GetComponent<Text>() : nullptr) text->SetWord(kActionWords[i]);
-        std::array<Ref<Text>, kColumns> texts;
+        std::array<Cell, kColumns> cells;
         for (int column = 0; column < kColumns; ++column) {
             Transform* at = row->transform().Find(kColumnNames[column]);
             GameObject* cell = at ? &at->gameObject() : nullptr;
@@ -59,20 +59,22 @@ void ControlsPage::BuildRows() {
             button->onClick.push_back([self, action, column] {
                 if (self) self->Listen(action, column);
             });
-            texts[column] = cell->GetComponentInChildren<Text>();
+            Image* back = cell->GetComponent<Image>();
+            cells[column] = {cell->GetComponentInChildren<Text>(), back, back ? back->color : Color{}};
         }
-        labels_.push_back(texts);
+        cells_.push_back(cells);
     }
 }
 
 void ControlsPage::Refresh() {
-    for (int i = 0; i < static_cast<int>(labels_.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
         ActionBinding b = InputBindings::Get(static_cast<DriveAction>(i));
         for (int column = 0; column < kColumns; ++column) {
-            Text* text = labels_[i][column].get();
-            if (!text) continue;
-            text->text = column < 2 ? Shown(InputBindings::KeyName(b.keys[column]))
-                                    : Shown(InputBindings::PadName(b.pads[column - 2]));
+            Cell& cell = cells_[i][column];
+            if (cell.back) cell.back->color = cell.idle;
+            if (!cell.label) continue;
+            cell.label->text = column < 2 ? Shown(InputBindings::KeyName(b.keys[column]))
+                                          : Shown(InputBindings::PadName(b.pads[column - 2]));
         }
     }
 }
@@ -99,8 +101,10 @@ void ControlsPage::Listen(DriveAction action, int column) {
         for (int a = 0; a < kAxes; ++a) rest_[pad * kAxes + a] = Input::GetGamepadAxis(static_cast<GamepadAxis>(a), pad);
     }
     Refresh();
-    if (Text* text = labels_.size() > static_cast<std::size_t>(action) ? labels_[static_cast<int>(action)][column].get() : nullptr) {
-        text->text = "...";
+    if (static_cast<std::size_t>(action) < cells_.size()) {
+        Cell& cell = cells_[static_cast<int>(action)][column];
+        if (cell.label) cell.label->text = "...";
+        if (cell.back) cell.back->color = waitingColor;
     }
     Say(column < 2 ? "controls_press_key" : "controls_press_pad", {ActionText(action)});
 }
@@ -180,6 +184,7 @@ void ControlsPage::Describe(ComponentClass<ControlsPage>& c) {
     c.Template("rowTemplate", &ControlsPage::rowTemplate)
         .Field("rows", &ControlsPage::rows)
         .Field("message", &ControlsPage::message)
+        .Field("waitingColor", &ControlsPage::waitingColor)
         .Operation("Show", &ControlsPage::Show)
         .Operation("Hide", &ControlsPage::Hide)
         .Operation("ResetToDefaults", &ControlsPage::ResetToDefaults);

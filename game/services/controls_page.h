@@ -24,6 +24,7 @@ public:
     std::string rowTemplate = "Settings/BindingRow";
     Ref<GameObject> rows;  // the rows' parent
     Ref<Text> message;     // what the page waits for, or what the last press came to
+    Color waitingColor{0.98f, 0.6f, 0.0015f, 1};  // the cell that waits for its control
 
     void Awake() override;
     void OnEnable() override;
@@ -51,7 +52,12 @@ private:
     std::optional<std::pair<DriveAction, int>> waiting_;
     long endedFrame_ = -1;
     std::vector<float> rest_;  // each pad's axes when the wait began
-    std::vector<std::array<Ref<Text>, kColumns>> labels_;
+    struct Cell {
+        Ref<Text> label;
+        Ref<Image> back;
+        Color idle;
+    };
+    std::vector<std::array<Cell, kColumns>> cells_;
 };
 
 }  // namespace crumple
