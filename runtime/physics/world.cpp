@@ -101,6 +101,7 @@ void PhysicsWorld::Sync() {
     RefreshLayers();
     SyncColliders();
     SyncBodies();
+    retiredShapes_.clear();
     SyncJoints();
 }
 
