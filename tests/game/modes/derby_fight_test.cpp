@@ -35,7 +35,7 @@ TEST_F(DerbyTest, TheStartPanelHoldsTheCarAndTheFightSendsTheChosenBotsAfterIt) 
     EXPECT_EQ(driver->mode, AiDriver::Mode::ChaseTarget);
     EXPECT_EQ(driver->targetTag, "Player");
     EXPECT_FLOAT_EQ(driver->detectorRadius, 500);
-    EXPECT_TRUE(Vector3::Distance(bot.transform().position(), GameObject::FindByPath("BotSpawnPoints/Bot0")->transform().position()) < 0.5f)
+    EXPECT_TRUE(Vector3::Distance(bot.transform().position(), GameObject::FindByPath("DerbyBots/SpawnPoints/Spawn0")->transform().position()) < 0.5f)
         << "bot 1 starts at spawn point 1";
     EXPECT_TRUE(Derby().bots()[0]->BotCanvas) << "a bot carries its hit-point bar";
 
