@@ -49,8 +49,6 @@ void DerbyBotsContainer::Awake() {
     }
 }
 
-void DerbyBotsContainer::Start() { GameInProgress = false; }
-
 const DerbyTrialData* DerbyBotsContainer::CurrentTrial() {
     if (!GameData::Instance) return nullptr;
     if (!GameData::IsPreTutorialCompleted()) return &GameData::Instance->preTutorialderbyTrialData;

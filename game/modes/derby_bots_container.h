@@ -45,7 +45,6 @@ public:
     const std::vector<std::string>& candidates() const { return candidates_; }
 
     void Awake() override;
-    void Start() override;
     void Update() override;
 
 private:

@@ -38,6 +38,8 @@ void HoldPlayerCar(bool held) {
 }  // namespace
 
 void StartDerbyPanel::Start() {
+    // Pressed in the very frame the arena woke: the fight is on already.
+    if (fightStarted_) return;
     MissionCanvas::HideThings2Hide();
     HoldPlayerCar(true);
     bool online = SessionData::Instance && SessionData::Instance->IsDerbyMultiplayerMode;
@@ -92,6 +94,7 @@ void StartDerbyPanel::PlusEnemyButtonClick() {
 }
 
 void StartDerbyPanel::StartDerby() {
+    fightStarted_ = true;
     if (GameObject* car = CarContainer::PlayerCar()) {
         if (!car->GetComponent<RunEngineAtAwake>()) car->AddComponent<RunEngineAtAwake>();
     }

@@ -34,6 +34,7 @@ private:
     void ShowFreeFight();
     void SetEnemies(int n);
     static void SwitchOnBombThrower();
+    bool fightStarted_ = false;
 };
 
 }  // namespace crumple
