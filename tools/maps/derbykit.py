@@ -9,9 +9,11 @@ An arena script describes its own ground, walls, scenery and props, and hands th
 - the respawn volumes (`TriggerRespawner`): one under the whole arena that catches whatever
   falls off or through it, and one beyond each side of the walls for a car thrown over them,
   each putting the car back inside the arena on its own side;
-- the arena's barrel positions ("Anchors/Barrels", one bare place each);
+- the arena's explosive barrels ("Anchors/Barrels", template "Props/Barrel");
 - the camera places for pictures ("Anchors/Views");
-- the play layer: the chase camera, the player's car, the play screen.
+- the derby: its common layout (the chase camera, the player's car, the play screen and the
+  start panel), the bots' container on the bots' places, and a bomb thrower, switched off
+  until a fight on "DerbyBombsAway" switches it on.
 
     import derbykit as dk
     mk.write_scene(dk.arena_scene(atmosphere=..., scenery_objects=[...], props=[...], spawn_radius=30, ...))
@@ -95,8 +97,8 @@ def respawn_volumes(inner, outer, sides=4, floor=0.0, lowest=None, height=30, sp
 
 
 def barrels(positions, ground=flat):
-    """The barrels' places ("Anchors/Barrels/Barrel0", ...) on the ground."""
-    return mk.obj("Barrels", children=[mk.obj("Barrel%d" % i, position=[x, ground(x, z), z])
+    """The explosive barrels ("Anchors/Barrels/Barrel0", ...) standing on the ground."""
+    return mk.obj("Barrels", children=[mk.template("Props/Barrel", "Barrel%d" % i, position=[x, ground(x, z), z])
                                        for i, (x, z) in enumerate(positions)])
 
 
@@ -110,16 +112,13 @@ def views(places):
     return mk.group("Views", [mk.obj(n, position=p, rotation=[r[0], r[1], 0]) for n, p, r in places])
 
 
-def play_layer():
-    """The chase camera, the player's car and the play screen."""
+def play_layer(bomb_at):
+    """The derby's layout, its bots on the bots' places and the bomb thrower (off) at `bomb_at`."""
     return [
-        mk.obj("MainCamera", tag="MainCamera", position=[0, 3, -7],
-               components=[mk.comp("Camera", farClipPlane=1200),
-                           mk.comp("CameraDistanceDependsQuality", lowDistance=700, distance=1200), mk.comp("FollowCamera")]),
-        mk.obj("CarContainer", position=[0, SPAWN_LIFT, 0],
-               components=[mk.comp("CarContainer", cameraController="/MainCamera", AddScoreCounter=True)]),
-        mk.obj("FreeRide", components=[mk.comp("FreeRideSetup"), mk.comp("PlayerCarKeys", camera="/MainCamera")]),
-        mk.include("layouts/play_screen"),
+        mk.include("layouts/derby_common"),
+        mk.obj("DerbyBots", components=[mk.comp("DerbyBotsContainer", SpawnPoints="/Anchors/BotSpawns/*",
+                                                BotsCountText="/DerbyCanvas/EnemiesAlive")]),
+        mk.obj("BombThrower", position=bomb_at, active=False, components=[mk.comp("BombThrower")]),
     ]
 
 
@@ -129,14 +128,22 @@ def scenery(children, cell=80):
 
 
 def arena_scene(atmosphere, scenery_objects, props, spawn_radius, respawn, barrel_places, view_places,
-                ground=flat, spawn_start=0, places=()):
+                ground=flat, spawn_start=0, places=(), bomb_at=None):
     """The whole scene: sky, batched scenery, live props (movers, cranes, triggers: anything
-    that moves or is switched), the respawn volumes, the spawn points and the anchors."""
+    that moves or is switched), the respawn volumes, the spawn points, the anchors and the derby.
+    The bomb thrower hangs `bomb_at`, else at the arena's "BombThrower" place, else 14 m over the
+    middle."""
     anchor_group = mk.anchors(list(places))
     anchor_group["children"] += [bot_spawns(spawn_radius, spawn_start, ground), barrels(barrel_places, ground),
                                  views(view_places)]
     return ([atmosphere, scenery(scenery_objects)] + list(props) + [respawn, spawn_points(spawn_radius, spawn_start, ground),
-                                                                   anchor_group] + play_layer())
+                                                                   anchor_group] +
+            play_layer(bomb_at or bomb_place(places) or [0, ground(0, 0) + 14, 0]))
+
+
+def bomb_place(places):
+    """The position of the arena's "BombThrower" place, if it names one."""
+    return next((list(p) for name, p, _yaw in places if name == "BombThrower"), None)
 
 
 # --- pieces several arenas share -----------------------------------------------------------

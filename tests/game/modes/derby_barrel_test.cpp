@@ -71,7 +71,9 @@ TEST_F(BarrelTest, EveryCarInReachTakesTheBarrelDamageAndIsThrownLessTheFartherI
         std::string name = std::string(c.tag) + " at " + std::to_string(c.gap) + " m";
         EXPECT_FLOAT_EQ(Lost(car), c.hit ? GameConstants::BarrelExplosionDamage : 0) << name;
         speeds[name] = Speed(car);
-        if (!c.hit) EXPECT_LT(Speed(car), 0.001f) << name;
+        if (!c.hit) {
+            EXPECT_LT(Speed(car), 0.001f) << name;
+        }
     }
     EXPECT_GT(speeds["AI at 1.000000 m"], speeds["AI at 3.000000 m"]);
     EXPECT_GT(speeds["AI at 3.000000 m"], 0.05f);
