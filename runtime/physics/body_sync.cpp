@@ -172,7 +172,6 @@ void PhysicsWorld::SyncColliders() {
         }
         if (reshaped) {
             DropObject(*dynamics_, *c);
-            if (c->shape) retiredShapes_.push_back(std::move(c->shape));
             c->shape = phys::Build(col, scale, compoundChild);
             c->key = key;
             if (c->shape.shape) c->shape.shape->setUserPointer(&col);

@@ -101,7 +101,6 @@ void PhysicsWorld::Sync() {
     RefreshLayers();
     SyncColliders();
     SyncBodies();
-    retiredShapes_.clear();
     SyncJoints();
 }
 

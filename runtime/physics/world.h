@@ -88,9 +88,6 @@ private:
     std::vector<BodyRecord*> bodies_;
     std::vector<ColliderRecord*> colliders_;
     std::vector<JointRecord*> joints_;
-    // Shapes replaced during a sync, kept until the bodies that held them as compound
-    // children are rebuilt: the broadphase may still read them in between.
-    std::vector<phys::BuiltShape> retiredShapes_;
     std::vector<std::pair<int, StepListener>> preStep_, postStep_;
     int lastListenerId_ = 0;
     std::uint64_t appliedLayerRevision_ = 0;
