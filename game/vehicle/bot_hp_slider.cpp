@@ -74,7 +74,9 @@ void BotHPSlider::Follow() {
     Transform* car = transform().parent();
     Vector3 top = (car ? car->position() : transform().position()) + Vector3{0, height, 0};
     Vector3 viewport = camera->WorldToViewportPoint(top);
-    bool inView = viewport.z > 0 && viewport.x > -0.1f && viewport.x < 1.1f && viewport.y > -0.1f && viewport.y < 1.1f;
+    // A car right by the camera fills the view; its bar would only cover the play screen.
+    bool near = (top - camera->transform().position()).sqrMagnitude() < kNearCamera * kNearCamera;
+    bool inView = !near && viewport.z > 0 && viewport.x > -0.1f && viewport.x < 1.1f && viewport.y > -0.1f && viewport.y < 1.1f;
     if (panel->gameObject().activeSelf() != inView) panel->gameObject().SetActive(inView);
     if (!inView) return;
     Vector2 pixels{viewport.x * static_cast<float>(Screen::width()), viewport.y * static_cast<float>(Screen::height())};

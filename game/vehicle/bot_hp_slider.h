@@ -3,7 +3,7 @@
 // that follows it down a moment later, the nickname, level and avatar, and the leader's
 // mark. It sits on the root of the "BotCanvas" template, which the derby puts under a car;
 // `panel` follows the point `height` metres above the car on the screen and hides while
-// the car is behind the camera.
+// the car is behind the camera or right by it.
 #include <string>
 
 #include "platform/engine.h"
@@ -15,6 +15,7 @@ class BotHPSlider : public Component {
 public:
     static void Describe(ComponentClass<BotHPSlider>& c);
     static constexpr float kTrailDelay = 1, kTrailTime = 0.25f;
+    static constexpr float kNearCamera = 6;  // metres; nearer, the bar hides
 
     // Scene-configured.
     Ref<Slider> _slider;
