@@ -29,6 +29,7 @@
 #include "game/modes/activate_random_object.h"
 #include "game/modes/add_velocity_in_trigger.h"
 #include "game/modes/block.h"
+#include "game/modes/c_obstable.h"
 #include "game/modes/camera_drag_event_trigger.h"
 #include "game/modes/change_scale_on_pointer_down.h"
 #include "game/modes/coin_disc.h"
@@ -39,9 +40,11 @@
 #include "game/modes/crane_rotate.h"
 #include "game/modes/default_audio.h"
 #include "game/modes/delay_tween_loop.h"
+#include "game/modes/down_force_switcher.h"
 #include "game/modes/exit_confirm_panel.h"
 #include "game/modes/free_ride_setup.h"
 #include "game/modes/game_over_panel.h"
+#include "game/modes/launch_trigger.h"
 #include "game/modes/ground_plane.h"
 #include "game/modes/light_blink.h"
 #include "game/modes/map_camera.h"
@@ -65,6 +68,7 @@
 #include "game/modes/police_car.h"
 #include "game/modes/police_siren.h"
 #include "game/modes/pre_collision_trigger.h"
+#include "game/modes/ramp_jump_game_controller.h"
 #include "game/modes/previous_score.h"
 #include "game/modes/rotate_game_obj.h"
 #include "game/modes/rotate_rigidbody.h"
@@ -258,6 +262,12 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<ExplosionTrigger>("ExplosionTrigger");
     Components::Register<RespawnBotTrigger>("RespawnBotTrigger");
     Components::Register<DerbyManager>("DerbyManager");
+
+    Components::Register<RampJumpGameController>("RampJumpGameController");
+    Components::Register<LaunchTrigger>("LaunchTrigger");
+    Components::Register<DownForceSwitcher>("DownForceSwitcher");
+    Components::Register<C_Obstable>("C_Obstable");
+
     // The player's car and its widgets.
     Components::Register<CarContainer>("CarContainer");
     Components::Register<SpawnPoints>("SpawnPoints");

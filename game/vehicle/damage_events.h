@@ -1,9 +1,9 @@
 #pragma once
 // Where the car's damage reports go that belong to other parts of the game: the stunt
-// counter's crash score, the quest events, the top bar and the game-over panel. A component
-// adds its handler when it comes and removes it by its handle when it goes; with nobody
-// listening a report is dropped. Several may listen at once: while a scene loads over a
-// running one, both scenes' panels are listening until the old one goes.
+// counter's crash score, the quest events, the top bar, the game-over panel and the ramp
+// arena. A component adds its handler when it comes and removes it by its handle when it
+// goes; with nobody listening a report is dropped. Several may listen at once: while a scene
+// loads over a running one, both scenes' panels are listening until the old one goes.
 #include "platform/listeners.h"
 
 namespace crumple {
@@ -24,6 +24,8 @@ struct DamageEvents {
     static inline Listeners<> UpdateTopBar;
     // ScoreCanvas.ShowMoneyReward(amount).
     static inline Listeners<float> ShowMoneyReward;
+    // RampJumpGameController.DisableControllerButtons(): a launched car's first crash.
+    static inline Listeners<> FirstCrash;
 
     static void Clear() {
         SendDisassemble.Clear();
@@ -33,6 +35,7 @@ struct DamageEvents {
         ShowGameOver.Clear();
         UpdateTopBar.Clear();
         ShowMoneyReward.Clear();
+        FirstCrash.Clear();
     }
 };
 

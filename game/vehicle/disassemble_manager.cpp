@@ -2,6 +2,7 @@
 
 #include "game/vehicle/car_body.h"
 #include "game/vehicle/car_stats.h"
+#include "game/vehicle/damage_events.h"
 #include "game/vehicle/disassemble_part.h"
 #include "game/vehicle/material_preload.h"
 #include "platform/vehicle.h"
@@ -65,6 +66,7 @@ void DisassembleManager::OnCollisionEnter(const Collision&) {
     if (!SwayOnFirstCrash || isCrashed) return;
     if (auto* c = GetComponent<VehicleController>()) c->canControl = false;
     isCrashed = true;
+    DamageEvents::FirstCrash.Invoke();
     SwayInstant();
 }
 

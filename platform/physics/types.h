@@ -26,6 +26,7 @@ struct Layers {
     static constexpr int kDefault = 0;
     static constexpr int kIgnoreRaycast = 2;
     static constexpr int kCarParts = 8;    // parts still attached to a car
+    static constexpr int kObstacle = 9;    // the ramp arena's obstacles (C_Obstable)
     static constexpr int kLooseParts = 15;  // parts that came off
     static constexpr int kCount = 32;
     static constexpr int Mask(int layer) { return 1 << layer; }
