@@ -80,11 +80,19 @@ void RampJumpGameController::Start() {
     SetUpCamera();
 }
 
-// The car waits on the ramp, engine off and out of the player's hands, sprung stiff.
+// The car waits on the ramp, engine off and out of the player's hands.
 void RampJumpGameController::PrepareCar() {
     car = CarContainer::PlayerController();
     if (!car) return;
     car->canControl = false;
+    StartCoroutine(StiffenCar());
+}
+
+// Sprung stiff, so the curve at the foot of the ramp does not bottom it out. A frame on: the
+// car applies its own stats (springs and stance among them) as it starts.
+Routine RampJumpGameController::StiffenCar() {
+    co_await NextFrame{};
+    if (!car) co_return;
     for (Axle axle : {Axle::Front, Axle::Rear}) {
         car->SetSuspensionSpringForce(axle, kSpringForce);
         car->SetSuspensionDistance(axle, kSuspensionDistance);

@@ -93,6 +93,7 @@ private:
     void ShowResult();
     void StoreRecords();
     void SetDrag(float value);
+    Routine StiffenCar();
     Routine RaiseDrag();
     Routine FinishAfterDelay();
 
