@@ -7,8 +7,9 @@
 namespace crumple {
 namespace {
 
+// A parked car's parts keep their own layer: its wheels look past it, not at its bumpers.
 void SetLayer(Transform& t, int layer) {
-    t.gameObject().layer = layer;
+    if (t.gameObject().layer != Layers::kCarParts) t.gameObject().layer = layer;
     for (Transform* child : t.children()) SetLayer(*child, layer);
 }
 

@@ -3,7 +3,7 @@
 // car ("Player" or "AI") touches it. It may be one body (a crate, a barrel) or a stack of
 // loose ones (a ContainerStack): a touch on any body under it counts, once for the whole.
 // With isSleeping its bodies sleep until hit, so a stack stands until the car arrives. It
-// puts itself and everything under it on the "Obstacle" layer.
+// puts itself and everything under it on the "Obstacle" layer (a parked car's parts excepted).
 #include <string>
 
 #include "platform/engine.h"

@@ -174,7 +174,10 @@ void RampJumpGameController::ShowPopup(float score, scoretype type) {
     if (PrevScorePrefab.empty()) return;
     Transform* parent = PrevScoreContainer ? &PrevScoreContainer->transform() : nullptr;
     GameObject* popup = Assets::Instantiate(PrevScorePrefab, {}, {}, parent);
-    if (auto* shown = popup ? popup->GetComponent<PreviousScore>() : nullptr) shown->ShowPrevScore(score, type);
+    if (!popup) return;
+    // Named for its kind, so a script or a test can tell the launch's from an obstacle's.
+    popup->name = type == scoretype::launchspeed ? "LaunchPopup" : "CrashPopup";
+    if (auto* shown = popup->GetComponent<PreviousScore>()) shown->ShowPrevScore(score, type);
 }
 
 void RampJumpGameController::AddCrashBonus(float crash_bonus) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The ski-jump tower, "RampJumpTower": the start platform on the roof of a concrete tower
-28 m up, a steep steel in-run down its face and a kicker at the foot that throws the car over
+40 m up, a steep steel in-run down its face and a kicker at the foot that throws the car over
 a green field into rows of stacked crates, drum pyramids and parked cars, with a wall of
 containers at the far end. Stands along the field's side, hills round it.
 
@@ -14,8 +14,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mapkit as mk  # noqa: E402
 import rampkit as rk  # noqa: E402
 
-TOP = 28
-PROFILE = rk.in_run(TOP, platform=14, crest=25, slope_deg=-30, slope=40, curve=30, lip_deg=16, lip=4)
+TOP = 40
+PROFILE = rk.in_run(TOP, platform=14, crest=25, slope_deg=-35, slope=45, curve=45, lip_deg=24, lip=4)
 LIP_S = PROFILE[-1][0]
 RIG = rk.Rig([0, TOP, -LIP_S], 0, PROFILE, width=9)
 
@@ -24,7 +24,7 @@ def tower():
     """The concrete tower under the start platform, a stair-like block of offices."""
     foot = RIG.at(7, 0)
     return mk.obj("Tower", position=foot, components=[mk.comp(
-        "Building", width=16, depth=20, floors=8, floorHeight=3.5, facade="concrete",
+        "Building", width=16, depth=20, floors=10, floorHeight=4, facade="concrete",
         facadeColor=[0.86, 0.86, 0.9], roofEdge=0, roofUnits=0)])
 
 
@@ -32,9 +32,9 @@ def field():
     """What the car flies into, rows across its line from 35 m past the lip to the wall."""
     parts = []
     for k, x in enumerate((-9, 0, 9)):
-        parts.append(rk.crate_stack("CrateWall%d" % k, [x, 0, 38 + 4 * (k % 2)], 0, 5, 3, points=30))
-    for k, x in enumerate((-13, -4.5, 4.5, 13)):
-        parts.append(rk.drum_pyramid("Drums%d" % k, [x, 0, 52 + 3 * (k % 2)], 0, 4, points=40))
+        parts.append(rk.crate_stack("CrateWall%d" % k, [x, 0, 40 + 4 * (k % 2)], 0, 5, 3, points=30))
+    for k, x in enumerate((-10, 0, 10)):
+        parts.append(rk.drum_pyramid("Drums%d" % k, [x, 0, 55 + 3 * (k % 2)], 0, 4, points=40))
     cars = ["Golf", "Tocus", "Van_1", "GAZ24", "E21", "Jero"]
     for k, x in enumerate((-15, -9, -3, 3, 9, 15)):
         parts.append(rk.parked_car("Parked%d" % k, cars[k], [x, 0.1, 66 + 2 * (k % 2)], 90 if k % 2 else 270))
@@ -74,7 +74,7 @@ def main():
         mk.atmosphere(preset="day", sunAzimuth=210, sunElevation=45, fogStart=180, fogEnd=800),
         ground(), RIG, [tower(), field(), scenery()],
         extra_anchors=[("Landing", [0, 0, 55], 0)],
-        view_places=[("Tower", [-30, 18, -60], [14, 60, 0]), ("Field", [22, 14, 20], [22, -25, 0]),
+        view_places=[("Tower", [-34, 22, -70], [14, 60, 0]), ("Field", [22, 14, 20], [22, -25, 0]),
                      ("Lip", [10, 6, -12], [8, -35, 0])])
     mk.write_scene(objects)
 

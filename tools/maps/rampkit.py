@@ -57,8 +57,9 @@ def in_run(top, platform=14, crest=25, slope_deg=-30, slope=40, curve=30, lip_de
 class Rig:
     """An in-run laid from `origin` (the back of the start platform, on its deck) along `yaw`."""
 
-    def __init__(self, origin, yaw, profile, width=9):
+    def __init__(self, origin, yaw, profile, width=9, base=0):
         self.origin, self.yaw, self.profile, self.width = origin, yaw, profile, width
+        self.base = base  # what the legs stand on: the ground, or a roof
         self.fwd, self.right = mk.heading(yaw), mk.right_of(yaw)
 
     def at(self, s, y, side=0.0):
@@ -93,27 +94,34 @@ class Rig:
         return mk.group("Deck", parts)
 
     def supports(self, spacing=7, color=STEEL, from_s=None):
-        """Steel legs under the deck every `spacing` metres, a pair at the edges, down to y 0."""
+        """Steel legs under the deck every `spacing` metres, a pair at the edges, down to the base."""
         parts = []
         start = self.profile[1][0] if from_s is None else from_s
         end = self.profile[-1][0]
         s, k = start, 0
         while s <= end:
-            y = self.along(s) - 0.6
+            y = self.along(s) - 0.6 - self.base
             if y > 0.8:
                 for side in (-1, 1):
-                    foot = self.at(s, y / 2, side * (self.width / 2 - 0.6))
+                    foot = self.at(s, self.base + y / 2, side * (self.width / 2 - 0.6))
                     parts.append(mk.block("Leg%02d%s" % (k, "L" if side < 0 else "R"), foot, [0.6, y, 0.6], color,
                                           rotation=[0, self.yaw, 0]))
-                brace = self.at(s, y * 0.6)
+                brace = self.at(s, self.base + y * 0.6)
                 parts.append(mk.block("Brace%02d" % k, brace, [self.width - 1.2, 0.4, 0.4], color, rotation=[0, self.yaw, 0]))
             s += spacing
             k += 1
         return mk.group("Supports", parts)
 
-    def volumes(self, down_force_off=10):
-        """The mode's trigger volumes: down force on where the slope begins, off
-        `down_force_off` metres before the lip, and the launch at the lip itself."""
+    def slope_end(self):
+        """Along the heading, where the straight slope (the profile's longest piece) ends."""
+        pieces = list(zip(self.profile, self.profile[1:]))
+        (_, _), (s1, _) = max(pieces, key=lambda p: math.dist(p[0], p[1]))
+        return s1
+
+    def volumes(self):
+        """The mode's trigger volumes: down force on over the crest and down the slope (it
+        keeps the car on the deck), off before the curve up to the lip (where the car is
+        pressed into the deck enough), and the launch at the lip itself."""
         platform_end = self.profile[1][0]
         lip_s = self.profile[-1][0]
         parts = []
@@ -124,7 +132,7 @@ class Rig:
                 mk.comp("BoxCollider", isTrigger=True, size=[self.width + 1, 5, depth], center=[0, 2, 0]), component])
 
         parts.append(volume("DownForceOn", platform_end + 2, 2, mk.comp("DownForceSwitcher", ExitTrigger=False)))
-        parts.append(volume("DownForceOff", lip_s - down_force_off, 2, mk.comp("DownForceSwitcher", ExitTrigger=True)))
+        parts.append(volume("DownForceOff", self.slope_end(), 2, mk.comp("DownForceSwitcher", ExitTrigger=True)))
         parts.append(volume("LaunchTrigger", lip_s - 0.5, 2, mk.comp("LaunchTrigger")))
         return mk.group("Volumes", parts)
 
@@ -179,11 +187,12 @@ def containers(name, position, yaw, points, **fields):
     return obstacle(name, position, points, components=[mk.comp_d("ContainerStack", fields)], rotation=[0, yaw, 0])
 
 
-def parked_car(name, kind, position, yaw):
-    """A whole car standing in the way (tagged "AI": it dents and sheds parts like any car)."""
-    car = mk.template("GameReadyCars/" + kind, name, position=position, rotation=[0, yaw, 0])
+def parked_car(name, kind, position, yaw, points=50):
+    """A whole car standing in the way, worth `points` (tagged "AI": it dents and sheds parts
+    like any car, and what it is pushed into pays too)."""
+    car = mk.template("GameReadyCars/" + kind, "Car")
     car["tag"] = "AI"
-    return car
+    return obstacle(name, position, points, children=[car], rotation=[0, yaw, 0], sleeping=False)
 
 
 # --- the scene -----------------------------------------------------------------------------

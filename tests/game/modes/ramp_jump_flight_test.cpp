@@ -73,8 +73,8 @@ TEST_F(RampJumpTest, ASecondEntryIntoTheLaunchVolumeLaunchesNothing) {
     EXPECT_NEAR(speed, 40, 4);
     EXPECT_NEAR(launchedAt.z, 27, 1.5f) << "where the car's nose met the volume";
     EXPECT_EQ(Popups(), 1);
-    EXPECT_EQ(Shown("RampJumpCanvas/PrevScoreContainer/ScorePopup/Title"), "LAUNCH!");
-    EXPECT_EQ(Shown("RampJumpCanvas/PrevScoreContainer/ScorePopup/Score"), RoundedText(speed));
+    EXPECT_EQ(Shown("RampJumpCanvas/PrevScoreContainer/LaunchPopup/Title"), "LAUNCH!");
+    EXPECT_EQ(Shown("RampJumpCanvas/PrevScoreContainer/LaunchPopup/Score"), RoundedText(speed));
     EXPECT_TRUE(Car()->GetComponent<DisassembleManager>()->SwayOnFirstCrash);
     EXPECT_FLOAT_EQ(Car()->GetComponent<CarHealth>()->CarHp(), 10);
     EXPECT_FLOAT_EQ(Body()->drag, 0.1f);
@@ -167,7 +167,7 @@ TEST_F(RampJumpTest, EachObstaclePaysItsBonusOnceToTheFirstTaggedCar) {
     Place(0, 60, 30);  // into the crate, twice
     Seconds(1.5f);
     EXPECT_FLOAT_EQ(Game().bonus, 65);
-    EXPECT_EQ(Shown("RampJumpCanvas/PrevScoreContainer/ScorePopup/Title"), "CRASH!");
+    EXPECT_EQ(Shown("RampJumpCanvas/PrevScoreContainer/CrashPopup/Title"), "CRASH!");
     Place(0, 62, 30);
     Seconds(1.5f);
     EXPECT_FLOAT_EQ(Game().bonus, 65);
