@@ -86,6 +86,10 @@ BENCHMARK_CAPTURE(BuildMap, DerbyIndustrial, std::string("DerbyIndustrial"))->Un
 BENCHMARK_CAPTURE(BuildMap, DerbyStadium, std::string("DerbyStadium"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BuildMap, DerbyWhirlpool, std::string("DerbyWhirlpool"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BuildMap, DerbyWhirlpool2, std::string("DerbyWhirlpool2"))->Unit(benchmark::kMillisecond)->UseRealTime();
+// The ramp-jump arenas.
+BENCHMARK_CAPTURE(BuildMap, RampJumpTower, std::string("RampJumpTower"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BuildMap, RampJumpCanyon, std::string("RampJumpCanyon"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BuildMap, RampJumpRooftop, std::string("RampJumpRooftop"))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace crumple

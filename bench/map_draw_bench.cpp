@@ -120,6 +120,9 @@ BENCHMARK_CAPTURE(DrawMap, DerbyIndustrial, std::string("DerbyIndustrial"))->Uni
 BENCHMARK_CAPTURE(DrawMap, DerbyStadium, std::string("DerbyStadium"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawMap, DerbyWhirlpool, std::string("DerbyWhirlpool"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawMap, DerbyWhirlpool2, std::string("DerbyWhirlpool2"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, RampJumpTower, std::string("RampJumpTower"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, RampJumpCanyon, std::string("RampJumpCanyon"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, RampJumpRooftop, std::string("RampJumpRooftop"))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace crumple
