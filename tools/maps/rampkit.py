@@ -212,6 +212,10 @@ def anchors(rig, extra=(), view_places=()):
 
 def scene(atmosphere, ground, rig, features, extra_anchors=(), view_places=()):
     """The arena's objects in the order the game builds them: sky and ground, the mode's
-    common layout (camera, the car, the screens and the controller), the in-run, the rest."""
-    return [atmosphere, ground, mk.include("layouts/ramp_jump_common"), rig.build()] + list(features) + [
-        mk.spawn_points(rig.spawn()), anchors(rig, extra_anchors, view_places)]
+    common layout (camera, the car, the screens and the controller), then the in-run and the
+    rest under one `StaticBatching` object (it merges what stands still; the loose crates,
+    drums, containers and parked cars it leaves as they are)."""
+    world = mk.obj("World", components=[mk.comp("StaticBatching", cellSize=60)],
+                   children=[rig.build()] + list(features))
+    return [atmosphere, ground, mk.include("layouts/ramp_jump_common"), world,
+            mk.spawn_points(rig.spawn()), anchors(rig, extra_anchors, view_places)]
