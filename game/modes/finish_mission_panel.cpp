@@ -8,6 +8,7 @@
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/ad_controller.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
 #include "platform/ads.h"
@@ -118,21 +119,19 @@ void FinishMissionPanel::KeepDrivingButton() {
 }
 
 void FinishMissionPanel::DoubleReward() {
-    // One request at a time: a second tap before the first ad pays must not pay twice.
-    if (RewardDoubled || adPending_) return;
+    // A second ad's reward finds the reward doubled already (CompleteMethod) and pays nothing.
+    if (RewardDoubled) return;
     if (!GameData::CheckInternetAvailability()) {
         NoInternetPopup::Show(nullptr);
         return;
     }
-    adPending_ = true;
     Ref<FinishMissionPanel> self(this);
-    Services::ads().ShowRewarded(DoubleRewardPlacement, [self] {
+    AdController::ShowRewarded(DoubleRewardPlacement, [self] {
         if (self) self->CompleteMethod();
     });
 }
 
 void FinishMissionPanel::CompleteMethod() {
-    adPending_ = false;
     if (RewardDoubled || !_controller) return;
     float reward = _controller->GetMissionReward();
     SetActive(DoubleRewardButton, false);

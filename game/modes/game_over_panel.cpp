@@ -7,6 +7,7 @@
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/ad_controller.h"
 #include "game/services/anaytics.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
@@ -50,7 +51,6 @@ void GameOverPanel::OnDestroy() { DamageEvents::ShowGameOver.Remove(damageListen
 void GameOverPanel::Show(bool win) {
     if (IsShown()) return;
     RewardDoubled = false;
-    adPending_ = false;
     gameObject().SetActive(true);
     // The stunt money and experience were paid as the play went; they are shown here.
     moneyReward = 0;
@@ -138,21 +138,19 @@ void GameOverPanel::Update() {
 }
 
 void GameOverPanel::DoubleReward() {
-    // One request at a time: a second tap before the first ad pays must not pay twice.
-    if (RewardDoubled || adPending_) return;
+    // A second ad's reward finds the reward doubled already (CompleteMethod) and pays nothing.
+    if (RewardDoubled) return;
     if (!GameData::CheckInternetAvailability()) {
         NoInternetPopup::Show(nullptr);
         return;
     }
-    adPending_ = true;
     Ref<GameOverPanel> self(this);
-    Services::ads().ShowRewarded(DoubleRewardPlacement, [self] {
+    AdController::ShowRewarded(DoubleRewardPlacement, [self] {
         if (self) self->CompleteMethod();
     });
 }
 
 void GameOverPanel::CompleteMethod() {
-    adPending_ = false;
     if (RewardDoubled) return;
     SetActive(DoubleRewardButton, false);
     GameData::setMoney(GameData::Money() + moneyReward);
