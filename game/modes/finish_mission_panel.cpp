@@ -11,6 +11,7 @@
 #include "game/services/ad_controller.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
+#include "game/services/interstitial_timer.h"
 #include "platform/ads.h"
 #include "platform/engine/component_class.h"
 #include "platform/format.h"
@@ -82,11 +83,16 @@ void FinishMissionPanel::HideFinishMissionPanel() {
     Time::setTimeScale(1);
 }
 
-void FinishMissionPanel::MenuButton() { PlayFlow::LoadGarage(); }
+void FinishMissionPanel::MenuButton() {
+    PlayFlow::LoadGarage();
+    if (!RewardDoubled) InterstitialTimer::ShowInterstitialIfReady("[FinishMissionPanel].MenuButton()");
+}
 
 void FinishMissionPanel::RestartButton() {
     // The trial is still selected in the session, so the reloaded map prepares it again.
-    PlayFlow::RestartMap();
+    if (PlayFlow::RestartMap() && !RewardDoubled) {
+        InterstitialTimer::ShowInterstitialIfReady("[FinishMissionPanel].RestartButton()");
+    }
 }
 
 void FinishMissionPanel::ContinueButton() {
@@ -112,6 +118,7 @@ void FinishMissionPanel::ContinueButton() {
     session->StartMission = true;
     Time::setTimeScale(1);
     if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(map->scene);
+    if (!RewardDoubled) InterstitialTimer::ShowInterstitialIfReady("[FinishMissionPanel].StartMission()");
 }
 
 void FinishMissionPanel::KeepDrivingButton() {

@@ -13,6 +13,7 @@
 #include "game/services/scene_loader.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/damage_events.h"
+#include "game/services/interstitial_timer.h"
 #include "platform/engine/component_class.h"
 #include "platform/services.h"
 
@@ -164,10 +165,13 @@ void GameOverPanel::CompleteMethod() {
 void GameOverPanel::MenuButton() {
     if (DerbyBotsContainer::Instance) DerbyBotsContainer::Instance->gameObject().SetActive(false);
     PlayFlow::LoadGarage();
+    if (!RewardDoubled) InterstitialTimer::ShowInterstitialIfReady("[GameOverPanel].MenuButton()");
 }
 
 void GameOverPanel::RestartButton() {
-    PlayFlow::RestartMap();
+    if (PlayFlow::RestartMap() && !RewardDoubled) {
+        InterstitialTimer::ShowInterstitialIfReady("[GameOverPanel].RestartButton()");
+    }
     Hide();
 }
 
@@ -192,6 +196,7 @@ void GameOverPanel::NextTrial() {
     SessionData::LegacyMapName = next->DerbyMapName;
     Time::setTimeScale(1);
     if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(next->DerbyMapName);
+    if (!RewardDoubled) InterstitialTimer::ShowInterstitialIfReady("[GameOverPanel].NextTrial()");
 }
 
 void GameOverPanel::Describe(ComponentClass<GameOverPanel>& c) {

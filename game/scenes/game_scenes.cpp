@@ -90,6 +90,7 @@
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
 #include "game/scenes/game_scenes.h"
+#include "game/services/ad_banner_in_play.h"
 #include "game/services/ad_controller.h"
 #include "game/services/ads_label.h"
 #include "game/services/check_admix.h"
@@ -144,6 +145,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<SceneLoader>("SceneLoader");
     Components::Register<NoInternetPopup>("NoInternetPopup");
     Components::Register<AdController>("AdController");
+    Components::Register<AdBannerInPlay>("AdBannerInPlay");
     Components::Register<InterstitialTimer>("InterstitialTimer");
     Components::Register<VideoIsLoadingPopup>("VideoIsLoadingPopup");
     Components::Register<AdsLabel>("AdsLabel");
