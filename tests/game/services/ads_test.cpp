@@ -202,6 +202,7 @@ TEST_F(Ads, ReturnToAppAdsOpenWhenTheWindowGetsTheFocusBackInTheGarage) {
     Remote(R"("AppReturnAdsInPlayMode": false)");
     auto run = IntoGarage();
     int sessions = run->attribution.sessions();
+    EXPECT_EQ(sessions, 1) << "attribution connects at start";
     auto leaveAndReturn = [&] {
         Application::setFocused(false);
         run->Frames(1);
