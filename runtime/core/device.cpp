@@ -98,8 +98,10 @@ void Application::setFocused(bool focused) {
 }
 
 Listeners<>& Application::focusRegained() {
-    static Listeners<> listeners;
-    return listeners;
+    // Never destroyed: services that outlive main's end (the embedded defaults) still take
+    // their handlers off it.
+    static auto* listeners = new Listeners<>();
+    return *listeners;
 }
 
 void Application::Quit() { TheDevice().quitRequested = true; }
