@@ -138,12 +138,16 @@ std::shared_ptr<Texture> Loop() {
 
 }  // namespace
 
-const std::vector<HouseAdCreative>& HouseAdCreatives() {
-    static const std::vector<HouseAdCreative> creatives = {
+std::vector<HouseAdCreative> DrawHouseAdCreatives() {
+    return {
         {"RAMP JUMP ARENAS", "Fly off the ramp and flatten everything you land on!", {1, 0.62f, 0.1f}, RampJump()},
         {"DEMOLITION DERBY", "Last car standing wins. Ram them all!", {0.35f, 0.65f, 1}, Derby()},
         {"STUNT PARK", "Loops, drops and airtime. Chain the combo!", {0.3f, 0.85f, 0.45f}, Loop()},
     };
+}
+
+const std::vector<HouseAdCreative>& HouseAdCreatives() {
+    static const std::vector<HouseAdCreative> creatives = DrawHouseAdCreatives();
     return creatives;
 }
 

@@ -19,5 +19,7 @@ struct HouseAdCreative {
 
 // The full-screen ads' creatives, in the order the network serves them (drawn once).
 const std::vector<HouseAdCreative>& HouseAdCreatives();
+// Draws them anew.
+std::vector<HouseAdCreative> DrawHouseAdCreatives();
 
 }  // namespace crumple

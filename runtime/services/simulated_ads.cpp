@@ -48,6 +48,8 @@ void SimulatedAds::Initialize(const AdsSettings& settings, AdsCallbacks callback
     settings_ = settings;
     callbacks_ = std::move(callbacks);
     initialized_ = true;
+    // The pictures are drawn now, while the game loads, rather than in the frame of the first ad.
+    if (!watchAtOnce_) HouseAdCreatives();
     Log::Info(std::string("ads: simulated network with house ads ready (loading for ") +
               (settings.optimalLoading ? "the best fill" : "the highest performance") + ")");
 }

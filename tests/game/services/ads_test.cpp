@@ -8,6 +8,7 @@
 
 #include "game/progression/session_data.h"
 #include "game/services/ad_controller.h"
+#include "game/services/check_admix.h"
 #include "game/services/interstitial_timer.h"
 #include "game/services/scene_loader.h"
 #include "game/services/video_is_loading_popup.h"
@@ -250,6 +251,18 @@ TEST_F(Ads, TheBannerTurnsThroughTheHouseAdsAndStaysOrGoesInPlay) {
     ASSERT_TRUE(run->RunUntilScene("City"));
     run->Frames(2);
     EXPECT_FALSE(Active("HouseAds/Banner")) << "the driving controls take it down";
+}
+
+TEST_F(Ads, ABillboardAdStaysOnlyWithTheAdmixSetting) {
+    auto run = IntoGarage();
+    for (bool show : {false, true}) {
+        SessionData::Instance->ShowAdmixAds = show;
+        GameObject* billboard = GameObject::Create("Billboard");
+        billboard->AddComponent<CheckAdmix>();
+        Ref<GameObject> kept(billboard);
+        run->Frames(2);
+        EXPECT_EQ(bool(kept), show);
+    }
 }
 
 TEST(AdImpressions, TheLogLineNamesThePriceKind) {
