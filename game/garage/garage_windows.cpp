@@ -8,8 +8,8 @@
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
 #include "game/services/controls_page.h"
-#include "game/vehicle/car_stats.h"
 #include "game/services/interstitial_timer.h"
+#include "game/vehicle/car_stats.h"
 #include "platform/vehicle/showroom.h"
 
 namespace crumple {

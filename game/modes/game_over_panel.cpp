@@ -9,11 +9,11 @@
 #include "game/progression/session_data.h"
 #include "game/services/ad_controller.h"
 #include "game/services/anaytics.h"
+#include "game/services/interstitial_timer.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/damage_events.h"
-#include "game/services/interstitial_timer.h"
 #include "platform/engine/component_class.h"
 #include "platform/services.h"
 
