@@ -47,7 +47,6 @@ public:
     void CompleteMethod();  // the rewarded ad was watched to the end
 
 private:
-    bool adPending_ = false;
 };
 
 }  // namespace crumple
