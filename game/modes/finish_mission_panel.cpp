@@ -2,6 +2,7 @@
 
 #include "game/modes/mission_canvas.h"
 #include "game/modes/mission_controller.h"
+#include "game/modes/missions_container.h"
 #include "game/modes/play_flow.h"
 #include "game/modes/top_bar.h"
 #include "game/modes/whole_numbers.h"
@@ -100,7 +101,7 @@ void FinishMissionPanel::ContinueButton() {
         return;
     }
     SessionData* session = SessionData::Instance;
-    auto map = session ? MapOf(static_cast<int>(session->LastMap)) : std::nullopt;
+    auto map = session ? MapOf(static_cast<int>(MissionsContainer::TrialList())) : std::nullopt;
     if (!map) return;
     if (SessionData::Mission2Start >= map->trialsCount) {
         MenuButton();

@@ -21,10 +21,6 @@
 namespace crumple {
 namespace {
 
-SessionData::LastMapChoosePosition LastMap() {
-    return SessionData::Instance ? SessionData::Instance->LastMap : SessionData::LastMapChoosePosition::Garage;
-}
-
 void StopBody(VehicleController& car) {
     if (Rigidbody* rb = car.rigidbody()) {
         rb->setVelocity({});
@@ -52,7 +48,9 @@ void MissionController::Awake() {
     if (_checkPointsContainer) _checkPointsContainer->Collect();
 }
 
-int MissionController::StoredStars() const { return GameData::GetTrialStarsCount(LastMap(), MissionId); }
+int MissionController::StoredStars() const {
+    return GameData::GetTrialStarsCount(MissionsContainer::TrialList(), MissionId);
+}
 
 void MissionController::PreStartMission() {
     if (SessionData::Instance) SessionData::Instance->StartMission = true;
@@ -172,7 +170,7 @@ void MissionController::Finish() {
     if (car) car->canControl = false;
 
     int stars = StarsForTime(time, Mission_Time2, Mission_Time3);
-    if (stars > StoredStars()) GameData::SetTrialStarsCount(LastMap(), MissionId, stars);
+    if (stars > StoredStars()) GameData::SetTrialStarsCount(MissionsContainer::TrialList(), MissionId, stars);
     if (GameData::IsPreTutorialCompleted()) {
         float reward = GetMissionReward();
         GameData::setMoney(GameData::Money() + reward);
@@ -184,6 +182,7 @@ void MissionController::Finish() {
 }
 
 float MissionController::GetMissionReward() const {
+    if (!MissionsContainer::KeepsStars()) return 0;
     return RewardFor(StoredStars(), old_stars_record, Mission_Reward1, Mission_Reward2, Mission_Reward3);
 }
 
