@@ -3,6 +3,7 @@
 #include "game/modes/mission_controller.h"
 #include "game/modes/missions_container.h"
 #include "game/modes/waypoint_arrow.h"
+#include "game/vehicle/car_container.h"
 
 namespace crumple {
 namespace {
@@ -71,6 +72,21 @@ void Autopilot::Refresh() {
     if (!driver_ || !waypoints_) return;
     GameObject* target = WaypointTarget();
     if (driver_->goal() != target) driver_->DriveTo(target);
+    ResetWhenStuck();
+}
+
+void Autopilot::ResetWhenStuck() {
+    auto* car = driver_->GetComponent<VehicleController>();
+    CarContainer* holder = CarContainer::Instance;
+    if (!car || !holder || !holder->trialReset || !car->canControl) {
+        stuckTime_ = 0;
+        return;
+    }
+    bool stuck = car->transform().up().y < 0.3f || car->speed() < kStuckKmh;
+    stuckTime_ = stuck ? stuckTime_ + Time::deltaTime() : 0;
+    if (stuckTime_ < kStuckSeconds) return;
+    stuckTime_ = 0;
+    holder->trialReset();
 }
 
 }  // namespace crumple

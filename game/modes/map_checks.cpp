@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/modes/checkpoint_checks.h"
 #include "game/modes/ground_plane.h"
 #include "game/vehicle/spawn_points.h"
 #include "game/world/terrain.h"
@@ -70,6 +71,7 @@ std::vector<DataIssue> MapChecks::Run(const std::string& /*sceneName*/, const st
     std::vector<DataIssue> issues;
     std::string fileName = file + ".json";
     CheckSpawnPoints(fileName, roots, issues);
+    CheckpointChecks::Run(fileName, roots, issues);
     return issues;
 }
 
