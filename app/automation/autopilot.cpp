@@ -41,6 +41,8 @@ std::optional<std::string> Autopilot::FollowWaypoints(std::string& error) {
     AiDriver* driver = Take(error);
     if (!driver) return std::nullopt;
     waypoints_ = true;
+    driver->limitSpeed = true;
+    driver->maximumSpeed = kTrialKmh;
     GameObject* target = WaypointTarget();
     driver->DriveTo(target);
     return target ? "driving to " + PathOf(*target) : "no waypoint target yet; the car waits for one";

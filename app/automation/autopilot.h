@@ -23,6 +23,8 @@ public:
 
     static constexpr float kStuckSeconds = 3;  // game seconds upside down or standing before a reset
     static constexpr float kStuckKmh = 2;
+    // The autopilot's top speed on a trial's checkpoints: what a careful player holds.
+    static constexpr float kTrialKmh = 130;
 
 private:
     AiDriver* Take(std::string& error);

@@ -17,7 +17,6 @@
 #include "game/modes/checkpoints_container.h"
 #include "game/modes/mission_controller.h"
 #include "game/modes/missions_container.h"
-#include "game/modes/traffic_system.h"
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
@@ -122,7 +121,6 @@ public:
             return trial && trial->MissionId == id;
         }, kLoadLimit);
         if (!prepared) return {std::nullopt, "the map did not prepare the trial"};
-        QuietTraffic();
         time2 = trial->Mission_Time2;
         time3 = trial->Mission_Time3;
         trial->StartMission();
@@ -199,14 +197,6 @@ private:
         return text.str();
     }
 
-    // The map's traffic comes at random: without it a drive repeats exactly, so a check of
-    // the limits gives the same answer every time.
-    static void QuietTraffic() {
-        for (TrafficSystem* traffic : FindObjectsOfType<TrafficSystem>()) {
-            traffic->gameObject().SetActive(false);
-        }
-    }
-
     static void SetUpgrades(bool full) {
         std::string car = GameData::PlayerCar();
         for (std::string_view upgrade : {K::EngineUpgradeName, K::NitroUpgradeName, K::SteeringUpgradeName,
@@ -237,7 +227,7 @@ bool Chosen(const MapTrials& map, const CalibrationOptions& options) {
            std::find(options.maps.begin(), options.maps.end(), map.scene) != options.maps.end();
 }
 
-double Hundredths(float s) { return std::round(s * 100) / 100; }
+double Hundredths(float s) { return std::round(static_cast<double>(s) * 100) / 100; }
 
 void WriteLimits(const std::string& file, const nlohmann::ordered_json& found, std::ostream& out) {
     nlohmann::ordered_json all = nlohmann::ordered_json::object();
@@ -252,7 +242,21 @@ void WriteLimits(const std::string& file, const nlohmann::ordered_json& found, s
     for (const auto& [map, trials] : found.items()) {
         for (const auto& [id, limits] : trials.items()) all[map][id] = limits;
     }
-    std::ofstream(file) << all.dump(1) << '\n';
+    // One line a trial, so a new calibration diffs trial by trial.
+    std::ofstream text(file);
+    text << "{";
+    const char* mapComma = "\n";
+    for (const auto& [map, trials] : all.items()) {
+        text << mapComma << " " << nlohmann::ordered_json(map).dump() << ": {";
+        const char* trialComma = "\n";
+        for (const auto& [id, limits] : trials.items()) {
+            text << trialComma << "  " << nlohmann::ordered_json(id).dump() << ": " << limits.dump();
+            trialComma = ",\n";
+        }
+        text << "\n }";
+        mapComma = ",\n";
+    }
+    text << "\n}\n";
     out << "limits written to " << file << '\n';
 }
 
@@ -261,7 +265,10 @@ void WriteLimits(const std::string& file, const nlohmann::ordered_json& found, s
 TrialLimits TrialLimits::From(float plainTime, float upgradedTime) {
     TrialLimits limits;
     limits.time2 = static_cast<int>(std::ceil(plainTime * 1.2f + 2));
-    limits.time3 = std::min(limits.time2, static_cast<int>(std::ceil(upgradedTime * 1.1f + 1)));
+    limits.time3 = static_cast<int>(std::ceil(upgradedTime * 1.1f + 1));
+    // An upgraded run slower than the plain one (it took a corner too fast): three stars
+    // then take what two do.
+    limits.time2 = std::max(limits.time2, limits.time3);
     return limits;
 }
 
@@ -272,6 +279,10 @@ int CalibrateTrials(const CalibrationOptions& options, std::ostream& out) {
         out << "calibrate-trials: the game never left the loading scene\n";
         return 1;
     }
+    // Past the first run's tutorial, whose trial is driven in a car of its own: the limits are
+    // the player's starting car's.
+    GameData::setIsPreTutorialStarted(true);
+    GameData::setPreTutorialStep(1);
     int failed = 0, driven = 0;
     nlohmann::ordered_json found = nlohmann::ordered_json::object();
     for (const MapTrials& map : kMaps) {

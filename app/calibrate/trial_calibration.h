@@ -25,8 +25,8 @@ struct TrialDrive {
     std::string failure;               // why not
 };
 
-// The limits a pair of drives gives: the plain car's time with room to spare for two stars,
-// the upgraded car's a little tighter for three.
+// The limits a pair of drives gives: the plain car's time with a fifth and 2 s to spare for
+// two stars, the upgraded car's with a tenth and 1 s for three (never above the two-star one).
 struct TrialLimits {
     int time2 = 0, time3 = 0;
     static TrialLimits From(float plainTime, float upgradedTime);

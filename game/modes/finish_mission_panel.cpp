@@ -17,6 +17,7 @@
 #include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "platform/tween.h"
 
 namespace crumple {
 namespace {
@@ -63,6 +64,7 @@ void FinishMissionPanel::ShowFinishMissionPanel(MissionController& mc) {
     if (tutorialDone) {
         bool doubling = reward > 1;
         SetActive(DoubleRewardButton, doubling);
+        if (doubling) AnimateDoubleButton();
         SetActive(DoubledRewardText, false);
         if (!doubling) SetActive(RewardTextObject, false);
     } else {
@@ -75,6 +77,32 @@ void FinishMissionPanel::ShowFinishMissionPanel(MissionController& mc) {
         SetStar(Star3, StarOn);
     }
     RewardDoubled = false;
+}
+
+// Unscaled, so it runs whatever the game's time does behind the panel.
+void FinishMissionPanel::AnimateDoubleButton() {
+    StopDoubleButton();
+    Transform& button = DoubleRewardButton->transform();
+    button.localScale = Vector3{0, 0, 0};
+    Ref<GameObject> target = DoubleRewardButton;
+    Tweens::Scale(button, 1, kDoubleGrow)
+        .SetDelay(kDoubleDelay)
+        .SetUpdate(true)
+        .SetTarget(*DoubleRewardButton)
+        .OnComplete([target] {
+            if (!target) return;
+            Tweens::Scale(target->transform(), kPulseScale, kPulse)
+                .SetEase(Ease::InSine)
+                .SetLoops(-1, LoopType::Yoyo)
+                .SetUpdate(true)
+                .SetTarget(*target);
+        });
+}
+
+void FinishMissionPanel::StopDoubleButton() {
+    if (!DoubleRewardButton) return;
+    Tweens::Kill(*DoubleRewardButton);
+    DoubleRewardButton->transform().localScale = Vector3{1, 1, 1};
 }
 
 void FinishMissionPanel::HideFinishMissionPanel() {
@@ -136,6 +164,7 @@ void FinishMissionPanel::CompleteMethod() {
     adPending_ = false;
     if (RewardDoubled || !_controller) return;
     float reward = _controller->GetMissionReward();
+    StopDoubleButton();
     SetActive(DoubleRewardButton, false);
     SetActive(DoubledRewardText, true);
     GameData::setMoney(GameData::Money() + reward);

@@ -74,21 +74,26 @@ void GhostCar::Begin(MissionController& trial) {
 }
 
 void GhostCar::Record(const MissionController& trial) {
-    GameObject* car = PlayerCar();
-    if (car) {
-        while (static_cast<float>(recording_.poses.size()) * GhostRun::kInterval <= trial.time &&
-               recording_.poses.size() < GhostRun::kMaxPoses) {
-            recording_.poses.push_back({car->transform().position(), car->transform().rotation()});
-        }
-    }
+    Sample(trial);
     if (replay_ && ghost_) {
         GhostPose pose = replay_->At(trial.time);
         ghost_->transform().SetPositionAndRotation(pose.position, pose.rotation);
     }
 }
 
+// A pose for every tenth of a second of race time since the last one.
+void GhostCar::Sample(const MissionController& trial) {
+    if (GameObject* car = PlayerCar()) {
+        while (static_cast<float>(recording_.poses.size()) * GhostRun::kInterval <= trial.time &&
+               recording_.poses.size() < GhostRun::kMaxPoses) {
+            recording_.poses.push_back({car->transform().position(), car->transform().rotation()});
+        }
+    }
+}
+
 void GhostCar::End(const MissionController& trial) {
     bool better = !replay_ || trial.time < replay_->time;
+    if (Finished(trial)) Sample(trial);  // up to the finish line
     if (Finished(trial) && better && !recording_.poses.empty() && !recording_.car.empty()) {
         recording_.time = trial.time;
         std::string name = FileName(SceneManager::GetActiveScene().name(), trial.MissionId);
@@ -111,11 +116,13 @@ void GhostCar::BuildGhost(GameObject& car) {
     material->color = ghostColor;
     GameObject* ghost = GameObject::Create("Ghost");
     Transform& root = car.transform();
+    int n = 0;
     for (MeshRenderer* part : car.GetComponentsInChildren<MeshRenderer>()) {
         auto* filter = part->GetComponent<MeshFilter>();
         if (!part->isActiveAndEnabled() || !filter || !filter->sharedMesh) continue;
         Transform& t = part->transform();
-        GameObject* copy = GameObject::Create(part->gameObject().name, &ghost->transform());
+        // Named apart from the car's own parts, which are looked up by name.
+        GameObject* copy = GameObject::Create("GhostPart" + std::to_string(n++), &ghost->transform());
         copy->transform().localPosition = root.InverseTransformPoint(t.position());
         copy->transform().localRotation = root.rotation().Inverse() * t.rotation();
         copy->transform().localScale = t.lossyScale();

@@ -43,6 +43,7 @@ public:
 private:
     void Begin(MissionController& trial);
     void Record(const MissionController& trial);
+    void Sample(const MissionController& trial);
     void End(const MissionController& trial);
     void BuildGhost(GameObject& car);
 

@@ -1,6 +1,7 @@
 #include "game/modes/ghost_run.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
@@ -48,18 +49,30 @@ std::optional<GhostRun> GhostRun::Parse(const std::string& text, std::string& er
     }
     GhostRun run;
     std::size_t count = 0;
-    if (!(in >> word >> run.car) || word != "car" || !CarName(run.car)) {
+    std::string rest;
+    auto field = [&](const char* name) {
+        std::string key;
+        std::getline(in, line);
+        std::istringstream words(line);
+        return words >> key && key == name && words >> rest && !(words >> key);
+    };
+    if (!field("car") || !CarName(rest)) {
         error = "line 2 is not \"car NAME\"";
         return std::nullopt;
     }
-    if (!(in >> word >> run.time) || word != "time" || !Finite({run.time}) || run.time <= 0) {
+    run.car = rest;
+    char* end = nullptr;
+    if (!field("time") || (run.time = std::strtof(rest.c_str(), &end), *end != '\0') || !Finite({run.time}) ||
+        run.time <= 0) {
         error = "line 3 is not \"time SECONDS\" with a time above 0";
         return std::nullopt;
     }
-    if (!(in >> word >> count) || word != "poses" || count == 0 || count > kMaxPoses) {
+    unsigned long n = 0;
+    if (!field("poses") || (n = std::strtoul(rest.c_str(), &end, 10), *end != '\0') || n == 0 || n > kMaxPoses) {
         error = "line 4 is not \"poses COUNT\" with a count from 1 to " + std::to_string(kMaxPoses);
         return std::nullopt;
     }
+    count = n;
     run.poses.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         GhostPose p;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The stunt park's 51 trials ("NEWFREEMODE", tools/maps/NEWFREEMODE.py): along the park road
-round the middle and the patrol square south of it, out the spokes to the half-pipe, over the
-jump line, the table-tops and the banks of the east field, and down the
+round the middle and the patrol square south of it, out the spokes to the half-pipe and the
+container yard, over the table-tops and the banks of the east field, and down the
 drop-in tower of the loop. Shorter runs come first.
 
     python3 tools/trials/NEWFREEMODE.py > data/scenes/trials/NEWFREEMODE.json
@@ -93,8 +93,8 @@ def routes():
     r.append([[130, -100], [300, -100], [300, 120], [470, 120], [470, 440], [250, 440]])
     # East spoke to the container yard and back round the yard.
     r.append([[110, -20], [110, -100], [190, -100], [300, -100], [300, -260], [110, -260], FAR_SE])
-    # The jump line: four kickers and their landings.
-    r.append([[0, 25], [0, 110], [0, 175], [0, 240], [0, 310], [0, 330], [-90, 330]])
+    # Round the container yard the other way, and back in along the east spoke.
+    r.append([[110, -170], FAR_SE, [300, -260], [300, -100], [190, -100], [110, -100], [110, -30]])
     # Down the drop-in tower, and out past the loop on its west side.
     r.append([loop_lane(116, 20), loop_lane(58, 3), loop_lane(30), [128, 0, 60], [128, 0, 125], [110, 150]])
     # The long tours: the park road, the patrol square and the spokes together.
