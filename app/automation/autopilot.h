@@ -25,10 +25,13 @@ public:
     static constexpr float kStuckKmh = 2;
     // The autopilot's top speed on a trial's checkpoints: what a careful player holds.
     static constexpr float kTrialKmh = 130;
+    // ... and on the way into a sharp turn (over 45 degrees at the next checkpoint).
+    static constexpr float kTurnKmh = 55, kTurnSlowDistance = 45, kSharpTurnCosine = 0.7f;
 
 private:
     AiDriver* Take(std::string& error);
     void ResetWhenStuck();
+    void SlowForTurns();
     float stuckTime_ = 0;
     Ref<AiDriver> driver_;
     bool waypoints_ = false;

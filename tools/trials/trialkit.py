@@ -23,7 +23,8 @@ import mapkit as mk  # noqa: E402
 GATE_SPACING = 70     # metres: the longest straight between two gates
 MIN_LEG = 25          # metres: the shortest leg (a gate closer to the last is left out)
 SHARP_TURN = 50       # degrees: a turn this sharp is cut
-CORNER_CUT = 15       # metres from the turning point to each of the gates that cut it
+CORNER_CUT = 15       # metres from the turning point to each of the gates that cut it (open roads;
+                      # a street between kerbs takes less)
 START_CLEARANCE = 14  # metres between two trials' start points
 LIMITS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "limits.json")
 
@@ -42,8 +43,8 @@ def turn_angle(a, p, b):
     return abs((h1 - h0 + 180) % 360 - 180)
 
 
-def cut_corners(pts):
-    """A sharp turn becomes two gates on its legs, CORNER_CUT metres either side of the turning
+def cut_corners(pts, cut):
+    """A sharp turn becomes two gates on its legs, `cut` metres either side of the turning
     point: the car takes the corner on its inside instead of running out wide at it (where the
     lamps and trees of a road stand)."""
     out = [pts[0]]
@@ -51,18 +52,18 @@ def cut_corners(pts):
         if turn_angle(a, p, b) < SHARP_TURN:
             out.append(p)
             continue
-        cut_in = min(CORNER_CUT, flat_distance(a, p) / 3)
-        cut_out = min(CORNER_CUT, flat_distance(p, b) / 3)
+        cut_in = min(cut, flat_distance(a, p) / 3)
+        cut_out = min(cut, flat_distance(p, b) / 3)
         out.append(mk.lerp(p, a, cut_in / flat_distance(a, p)))
         out.append(mk.lerp(p, b, cut_out / flat_distance(p, b)))
     out.append(pts[-1])
     return out
 
 
-def chain(route):
+def chain(route, cut=None):
     """The markers of a route: its turning points (sharp ones cut), with gates added on long
     straights."""
-    pts = cut_corners([point3(p) for p in route])
+    pts = cut_corners([point3(p) for p in route], CORNER_CUT if cut is None else cut)
     out = [pts[0]]
     for a, b in zip(pts, pts[1:]):
         parts = max(1, int(math.ceil(flat_distance(a, b) / GATE_SPACING)))
@@ -101,8 +102,8 @@ def read_limits(map_name):
         return json.load(f).get(map_name, {})
 
 
-def trial(n, route, limits):
-    markers = chain(route)
+def trial(n, route, limits, cut):
+    markers = chain(route, cut)
     children = []
     for i, p in enumerate(markers):
         toward = markers[1] if i == 0 else p
@@ -137,12 +138,12 @@ def spread_starts(map_name, routes, keep_clear):
         taken.append(start)
 
 
-def trials_file(map_name, trial_list, routes, count, keep_clear=()):
+def trials_file(map_name, trial_list, routes, count, keep_clear=(), corner_cut=None):
     """Prints the map's trials file: a `MissionsContainer` with one trial per route, numbered from 1."""
     if len(routes) != count:
         sys.exit("%s: %d trials laid, the map has %d" % (map_name, len(routes), count))
     spread_starts(map_name, routes, keep_clear)
     limits = read_limits(map_name)
     missions = mk.obj("Missions", components=[mk.comp("MissionsContainer", trialList=trial_list), mk.comp("GhostCar")],
-                      children=[trial(n, r, limits) for n, r in enumerate(routes, start=1)])
+                      children=[trial(n, r, limits, corner_cut) for n, r in enumerate(routes, start=1)])
     mk.write_scene([missions])
