@@ -14,7 +14,7 @@ public:
     Ref<GameObject> row;        // the buttons' row, hidden outside a trial
     Ref<Text> ghostLabel;       // "Ghost: on" / "Ghost: off"
     float plainHeight = 380;    // the panel's height outside a trial
-    float trialHeight = 470;    // and with the row
+    float trialHeight = 430;    // and with the row
 
     void OnEnable() override;
 
