@@ -81,8 +81,11 @@ BENCHMARK_CAPTURE(BuildMap, CRASHARENA1, std::string("CRASHARENA1"))->Unit(bench
 // The derby arenas.
 BENCHMARK_CAPTURE(BuildMap, DerbyAirport, std::string("DerbyAirport"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BuildMap, DerbyDesert, std::string("DerbyDesert"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BuildMap, DerbyDockyard2, std::string("DerbyDockyard2"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BuildMap, DerbyIndustrial, std::string("DerbyIndustrial"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BuildMap, DerbyStadium, std::string("DerbyStadium"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BuildMap, DerbyWhirlpool, std::string("DerbyWhirlpool"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BuildMap, DerbyWhirlpool2, std::string("DerbyWhirlpool2"))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace crumple

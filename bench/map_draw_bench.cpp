@@ -1,8 +1,8 @@
-// Drawing each free-ride map in the game's window at 1280x720 and quality 1: the whole game
-// booted in a temporary data folder, onto the map, then eight cars in view (the player's and
-// seven more ahead of it) from a fixed viewpoint behind and above the player's car where the
-// map puts it. frame_ms is the wall-clock time of a frame (simulation, drawing and showing
-// it); draw_calls is the renderer's count for the last frame (shadow map, view, post pass).
+// Drawing each free-ride map and derby arena in the game's window at 1280x720 and quality 1:
+// the whole game booted in a temporary data folder, onto the map, then eight cars in view (the
+// player's and seven more ahead of it) from a fixed viewpoint behind and above the player's car
+// where the map puts it. frame_ms is the wall-clock time of a frame (simulation, drawing and
+// showing it); draw_calls is the renderer's count for the last frame (shadow map, view, post pass).
 // Needs a display (xvfb-run -a -s '-screen 0 1280x720x24'); without one it reports why.
 // For the figure on two cores: LP_NUM_THREADS=2 taskset -c 0,1 map_draw_bench.
 #include <benchmark/benchmark.h>
@@ -112,6 +112,14 @@ BENCHMARK_CAPTURE(DrawMap, NEWFREEMODE, std::string("NEWFREEMODE"))->Unit(benchm
 BENCHMARK_CAPTURE(DrawMap, FREEMODE_INDUSTRIAL, std::string("FREEMODE_INDUSTRIAL"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawMap, City, std::string("City"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawMap, CRASHARENA1, std::string("CRASHARENA1"))->Unit(benchmark::kMillisecond)->UseRealTime();
+// The derby arenas, where the eight cars are the fight.
+BENCHMARK_CAPTURE(DrawMap, DerbyAirport, std::string("DerbyAirport"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, DerbyDesert, std::string("DerbyDesert"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, DerbyDockyard2, std::string("DerbyDockyard2"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, DerbyIndustrial, std::string("DerbyIndustrial"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, DerbyStadium, std::string("DerbyStadium"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, DerbyWhirlpool, std::string("DerbyWhirlpool"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawMap, DerbyWhirlpool2, std::string("DerbyWhirlpool2"))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace crumple

@@ -29,6 +29,8 @@ public:
     void RecalculateNormals();
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
+    // For code that knows the box without a pass over every vertex (a dent grows it).
+    void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
 
     // A hint for the renderer: the vertices change often (dents), keep a dynamic buffer.
     void MarkDynamic() { dynamic_ = true; }

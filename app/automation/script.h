@@ -17,7 +17,7 @@ struct ScriptCommand {
         Press, Hold, Wait, WaitScene, WaitActive, WaitText,
         ExpectScene, ExpectActive, ExpectText, ExpectPref, SetPref,
         Log, Screenshot, Quit, LoadScene, Autopilot,
-        Teleport, View, ExpectUpright, ExpectNear,
+        Teleport, View, ExpectUpright, ExpectNear, Derby,
     };
     Kind kind = Kind::Log;
     int line = 0;
@@ -26,7 +26,7 @@ struct ScriptCommand {
                             // scene name, pref key or file
     std::string text;       // expected text or value, log text
     std::string prefType;   // set-pref: int, float or string
-    std::int32_t intValue = 0;  // set-pref int: the value as checked
+    std::int32_t intValue = 0;  // set-pref int: the value as checked; derby trial: its index
     float floatValue = 0;       // set-pref float: the value as checked
     bool active = true;     // expect-active
     DriveControls controls; // hold

@@ -23,6 +23,7 @@ const std::map<std::string, Kind, std::less<>>& Verbs() {
         {"load-scene", Kind::LoadScene},  {"autopilot", Kind::Autopilot},
         {"teleport", Kind::Teleport},     {"view", Kind::View},
         {"expect-upright", Kind::ExpectUpright}, {"expect-near", Kind::ExpectNear},
+        {"derby", Kind::Derby},
     };
     return verbs;
 }
@@ -220,6 +221,19 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view writte
         case Kind::Autopilot:
             Count(w, 1, 0, line, "autopilot on|off|PATH");
             c.path = w[1];
+            break;
+        case Kind::Derby:
+            Count(w, 2, 0, line, "derby free ARENA | derby trial N");
+            c.path = w[1];
+            c.text = w[2];
+            if (c.path == "trial") {
+                auto [end, ec] = std::from_chars(c.text.data(), c.text.data() + c.text.size(), c.intValue);
+                if (ec != std::errc() || end != c.text.data() + c.text.size() || c.intValue < 0) {
+                    throw ScriptError(line, "a derby trial is a number from 0, not \"" + c.text + "\"");
+                }
+            } else if (c.path != "free") {
+                throw ScriptError(line, "derby takes free ARENA or trial N, not \"" + c.path + "\"");
+            }
             break;
     }
     return c;

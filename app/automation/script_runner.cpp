@@ -5,6 +5,8 @@
 #include "app/automation/contained_file.h"
 #include "app/automation/script_checks.h"
 #include "app/automation/script_world.h"
+#include "game/modes/derby_start.h"
+#include "game/progression/session_data.h"
 #include "platform/camera.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -118,6 +120,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case Kind::ExpectUpright: Answer(c, PlayerCarUpright()); return true;
         case Kind::ExpectNear: Answer(c, PlayerCarNear(c.path, c.number)); return true;
         case Kind::Autopilot: RunAutopilot(c); return true;
+        case Kind::Derby: StartDerby(c); return true;
         case Kind::Quit:
             Say(c, "quit");
             Finish(0);
@@ -190,6 +193,16 @@ void ScriptRunner::Press(const ScriptCommand& c) {
         return Say(c, std::string("toggled ") + (toggle->isOn() ? "on" : "off"));
     }
     Fail(c, "the object has no button or toggle");
+}
+
+void ScriptRunner::StartDerby(const ScriptCommand& c) {
+    bool trial = c.path == "trial";
+    bool started = trial ? DerbyStart::Trial(c.intValue) : DerbyStart::FreeDerby(c.text);
+    if (!started) {
+        Fail(c, trial ? "no derby trial " + c.text + ", no fuel, or no scene loader" : "no scene loader");
+        return;
+    }
+    Say(c, "loading " + Quote(SessionData::LegacyMapName) + (trial ? " for derby trial " + c.text : " for a free derby"));
 }
 
 void ScriptRunner::RunAutopilot(const ScriptCommand& c) {

@@ -55,6 +55,7 @@ private:
     void View(const ScriptCommand& c);
     void Answer(const ScriptCommand& c, const WorldAnswer& answer);
     void RunAutopilot(const ScriptCommand& c);
+    void StartDerby(const ScriptCommand& c);
     void Say(const ScriptCommand& c, const std::string& what);
     void Fail(const ScriptCommand& c, const std::string& what);
     void Finish(int code);

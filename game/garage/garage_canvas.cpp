@@ -10,6 +10,7 @@
 #include "game/progression/time_manager.h"
 #include "game/services/anaytics.h"
 #include "game/services/audio_manager.h"
+#include "game/services/controls_page.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
 #include "game/vehicle/car_stats.h"
@@ -82,7 +83,8 @@ void GarageCanvas::Update() {
     // Escape and a gamepad's back button act as the back button, where it is shown.
     bool back = Input::GetKeyDown(Key::Escape) || Input::GetGamepadButtonDown(GamepadButton::Back) ||
                 Input::GetGamepadButtonDown(GamepadButton::B);
-    if (back && BackButtonShown()) BackButtonClick();
+    // A press the controls page waits for is the binding, not a way back.
+    if (back && BackButtonShown() && !ControlsPage::TakesBackPress()) BackButtonClick();
 }
 
 bool GarageCanvas::BackButtonShown() const { return BackButton && BackButton->activeInHierarchy(); }

@@ -7,6 +7,7 @@
 #include "game/progression/game_data.h"
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
+#include "game/services/controls_page.h"
 #include "game/vehicle/car_stats.h"
 #include "platform/vehicle/showroom.h"
 
@@ -155,6 +156,11 @@ void GarageCanvas::BackButtonClick() {
         } else {
             RenderPopupLayerOnly(MenuState != W::main && MenuState != W::garage);
         }
+        return;
+    }
+    // Back from the controls page leads to the settings it was opened from.
+    if (ControlsPage* page = ControlsPage::Instance; page && page->gameObject().activeInHierarchy()) {
+        page->Hide();
         return;
     }
     if (Shown(SettingsPanel) || Shown(PlayerProfile)) {

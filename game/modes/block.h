@@ -1,6 +1,7 @@
 #pragma once
 // A box of the scenery (a ramp, a wall, a crate): on waking it gives its object the box's mesh
-// and a material of its colour and, when solid, a box collider, and a body when it has a mass.
+// and the material of its colour (one for all blocks of that colour) and, when solid, a box
+// collider, and a body when it has a mass.
 #include "platform/engine.h"
 
 namespace crumple {

@@ -3,6 +3,7 @@
 #include "game/modes/mission_canvas.h"
 #include "game/modes/score_canvas.h"
 #include "game/modes/score_counter.h"
+#include "game/modes/start_derby_panel.h"
 #include "game/modes/start_freemode_panel.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_health.h"
@@ -19,7 +20,7 @@ void FreeRideSetup::Start() {
     }
     // With a start panel on the map the engine waits for the player to set off.
     VehicleController* car = VehicleRegistry::ActivePlayerVehicle();
-    if (car && !StartFreemodePanel::Instance) car->StartEngine();
+    if (car && !StartFreemodePanel::Instance && !StartDerbyPanel::Instance) car->StartEngine();
     MissionCanvas::UpdateTimerText(0);
 }
 

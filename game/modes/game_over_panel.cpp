@@ -1,5 +1,6 @@
 #include "game/modes/game_over_panel.h"
 
+#include "game/modes/derby_bots_container.h"
 #include "game/modes/play_flow.h"
 #include "game/modes/score_counter.h"
 #include "game/modes/whole_numbers.h"
@@ -61,6 +62,7 @@ void GameOverPanel::Show(bool win) {
             spReward = counter->SPscore;
         }
     }
+    PayDerbyFight();
     if (TitleText) TitleText->text = Services::localization().Get(win ? "gameover_winner" : "gameover_crashedup");
     ShowWayOn(win);
     ShowRewardTexts(moneyReward, spReward);
@@ -70,6 +72,17 @@ void GameOverPanel::Show(bool win) {
             SetActive(go, false);
         }
     }
+}
+
+void GameOverPanel::PayDerbyFight() {
+    DerbyBotsContainer* derby = DerbyBotsContainer::Instance;
+    if (!derby || !GameData::IsPreTutorialCompleted()) return;
+    // The fight pays by its length and its wrecks, won or lost.
+    float r = derby->time + kDerbyWreckReward * static_cast<float>(derby->botsCrashed);
+    GameData::setMoney(GameData::Money() + r);
+    GameData::setTotalExp(GameData::TotalExp() + r);
+    moneyReward += r;
+    spReward += r;
 }
 
 void GameOverPanel::ShowWayOn(bool win) {
@@ -151,6 +164,7 @@ void GameOverPanel::CompleteMethod() {
 }
 
 void GameOverPanel::MenuButton() {
+    if (DerbyBotsContainer::Instance) DerbyBotsContainer::Instance->gameObject().SetActive(false);
     PlayFlow::LoadGarage();
 }
 

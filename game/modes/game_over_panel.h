@@ -13,6 +13,7 @@ public:
     static void Describe(ComponentClass<GameOverPanel>& c);
     static inline GameOverPanel* Instance = nullptr;
     static constexpr const char* DoubleRewardPlacement = "[GameOverPanel].DoubleReward()";
+    static constexpr float kDerbyWreckReward = 200;  // a derby's pay per wrecked bot
 
     // Scene-configured (ContinueButton and TitleText may be absent).
     Ref<GameObject> RetryButton;
@@ -51,6 +52,7 @@ public:
     void CompleteMethod();
 
 private:
+    void PayDerbyFight();
     void ShowWayOn(bool win);
     void ShowDerbyTrialWin();
     void ShowRewardTexts(float shownMoney, float shownSp);

@@ -5,7 +5,10 @@
 #include <optional>
 
 #include "game/modes/checkpoint_checks.h"
+#include "game/modes/coin_trigger.h"
+#include "game/modes/coins_container.h"
 #include "game/modes/ground_plane.h"
+#include "game/progression/game_data.h"
 #include "game/vehicle/spawn_points.h"
 #include "game/world/terrain.h"
 
@@ -64,12 +67,31 @@ void CheckSpawnPoints(const std::string& file, const std::vector<GameObject*>& r
     }
 }
 
+void CheckCoins(const std::string& sceneName, const std::string& file, const std::vector<GameObject*>& roots,
+                std::vector<DataIssue>& issues) {
+    int total = GameData::GetTotalCoinsOnMap(sceneName);
+    if (total <= 0) return;  // not a map with a coin total
+    std::vector<CoinsContainer*> containers = AllUnder<CoinsContainer>(roots);
+    if (containers.empty()) {
+        issues.push_back({file, "", "CoinsContainer", "",
+                          "the map has no coin container; it must hold " + std::to_string(total) + " coins"});
+        return;
+    }
+    for (CoinsContainer* container : containers) {
+        int count = static_cast<int>(container->gameObject().GetComponentsInChildren<CoinTrigger>(true).size());
+        if (count == total) continue;
+        issues.push_back({file, PathOf(container->gameObject()), "CoinsContainer", "",
+                          "holds " + std::to_string(count) + " coins; the map's total is " + std::to_string(total)});
+    }
+}
+
 }  // namespace
 
-std::vector<DataIssue> MapChecks::Run(const std::string& /*sceneName*/, const std::string& file,
+std::vector<DataIssue> MapChecks::Run(const std::string& sceneName, const std::string& file,
                                       const std::vector<GameObject*>& roots) {
     std::vector<DataIssue> issues;
     std::string fileName = file + ".json";
+    CheckCoins(sceneName, fileName, roots, issues);
     CheckSpawnPoints(fileName, roots, issues);
     CheckpointChecks::Run(fileName, roots, issues);
     return issues;

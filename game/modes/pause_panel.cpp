@@ -5,6 +5,7 @@
 #include "game/modes/top_bar.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/screenshot_panel.h"
 #include "platform/engine/component_class.h"
 
 namespace crumple {
@@ -43,6 +44,10 @@ void PausePanel::ContinueButton() {
     }
 }
 
+void PausePanel::ShowPhotomode() {
+    if (ScreenshotPanel::Instance) ScreenshotPanel::Instance->ShowPanel();
+}
+
 void PausePanel::DisablePhotomodeBtn() {
     if (photomodeButton) photomodeButton->SetActive(false);
 }
@@ -57,7 +62,8 @@ void PausePanel::Describe(ComponentClass<PausePanel>& c) {
         .Operation("MenuButton", &PausePanel::MenuButton)
         .Operation("ExitToGarageButton", &PausePanel::ExitToGarageButton)
         .Operation("RestartButton", &PausePanel::RestartButton)
-        .Operation("ContinueButton", &PausePanel::ContinueButton);
+        .Operation("ContinueButton", &PausePanel::ContinueButton)
+        .Operation("ShowPhotomode", &PausePanel::ShowPhotomode);
 }
 
 }  // namespace crumple

@@ -25,6 +25,8 @@ public:
     void ExitToGarageButton();
     void RestartButton();
     void ContinueButton();
+    // Opens photo mode where the scene has it.
+    void ShowPhotomode();
 
     // The trial countdown keeps photo mode out of reach while it runs.
     void DisablePhotomodeBtn();

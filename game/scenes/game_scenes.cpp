@@ -15,6 +15,16 @@
 #include "game/garage/sprite_image.h"
 #include "game/garage/tyre_stack.h"
 #include "game/garage/upgrade_panel.h"
+#include "game/modes/barrel.h"
+#include "game/modes/barrel_blast.h"
+#include "game/modes/barrel_model.h"
+#include "game/modes/bomb_thrower.h"
+#include "game/modes/derby_bots_container.h"
+#include "game/modes/derby_manager.h"
+#include "game/modes/respawn_bot_trigger.h"
+#include "game/modes/explosion_trigger.h"
+#include "game/modes/start_derby_panel.h"
+#include "game/vehicle/bot_hp_slider.h"
 #include "game/modes/activate_objects_if_scene.h"
 #include "game/modes/activate_random_object.h"
 #include "game/modes/add_velocity_in_trigger.h"
@@ -85,7 +95,6 @@
 #include "game/services/load_error_notice.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
-#include "game/services/scene_name_label.h"
 #include "game/vehicle/animated_nos_button.h"
 #include "game/vehicle/broken_glass_effect.h"
 #include "game/vehicle/car_container.h"
@@ -133,7 +142,6 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<NoInternetPopup>("NoInternetPopup");
     Components::Register<LoadErrorNotice>("LoadErrorNotice");
     Components::Register<MaterialPreloader>("MaterialPreloader");
-    Components::Register<SceneNameLabel>("SceneNameLabel");
     RegisterSettingsClasses();
     // The garage.
     Components::Register<GarageCanvas>("GarageCanvas");
@@ -243,6 +251,17 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<MissionStartTrigger>("MissionStartTrigger");
     Components::Register<StartMissionPanel>("StartMissionPanel");
     Components::Register<WaypointArrow>("WaypointArrow");
+    // The derby, its barrels and bombs.
+    Components::Register<DerbyBotsContainer>("DerbyBotsContainer");
+    Components::Register<StartDerbyPanel>("StartDerbyPanel");
+    Components::Register<BotHPSlider>("BotHPSlider");
+    Components::Register<ExplodeBarrel>("ExplodeBarrel");
+    Components::Register<BarrelModel>("BarrelModel");
+    Components::Register<BarrelBlast>("BarrelBlast");
+    Components::Register<BombThrower>("BombThrower");
+    Components::Register<ExplosionTrigger>("ExplosionTrigger");
+    Components::Register<RespawnBotTrigger>("RespawnBotTrigger");
+    Components::Register<DerbyManager>("DerbyManager");
     // The player's car and its widgets.
     Components::Register<CarContainer>("CarContainer");
     Components::Register<SpawnPoints>("SpawnPoints");

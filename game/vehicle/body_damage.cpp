@@ -56,9 +56,11 @@ void BodyDamage::OnEnable() {
     m_vehicle = GetComponent<VehicleController>();
     if (m_vehicle) listener_ = m_vehicle->AddImpactListener([this] { OnImpact(); });
     m_originalMeshes.clear();
+    meshIndex_.clear();
     for (const Ref<MeshFilter>& f : meshes) {
         if (f && f->sharedMesh) f->sharedMesh->MarkDynamic();
         m_originalMeshes.push_back(f && f->sharedMesh ? f->sharedMesh->vertices : std::vector<Vector3>{});
+        meshIndex_.push_back(f && f->sharedMesh ? DentIndex(*f->sharedMesh, m_originalMeshes.back(), damageRadius) : DentIndex{});
     }
     meshRepaired_.assign(meshes.size(), true);
     AddColliders(colliders);
@@ -80,10 +82,12 @@ void BodyDamage::OnDisable() {
 void BodyDamage::AddColliders(std::vector<Ref<MeshCollider>> new_colliders) {
     colliders = std::move(new_colliders);
     m_originalColliders.clear();
+    colliderIndex_.clear();
     for (const Ref<MeshCollider>& c : colliders) {
         const std::shared_ptr<Mesh>& m = c ? c->sharedMesh() : nullptr;
         if (m) m->MarkDynamic();
         m_originalColliders.push_back(m ? m->vertices : std::vector<Vector3>{});
+        colliderIndex_.push_back(m ? DentIndex(*m, m_originalColliders.back(), damageRadius) : DentIndex{});
     }
 }
 
@@ -104,7 +108,8 @@ void BodyDamage::ProcessImpact(Vector3 localPosition, Vector3 localVelocity, con
     if (localVelocity.magnitude() > minVelocity) c = transform().TransformDirection(localVelocity) * (multiplier * kVelocityScale);
     float d = c.sqrMagnitude();
     if (d <= kMinImpact) return;
-    Log::Debug(Format("impact on {0} against {1}: {2} km/h, D {3}", gameObject().name, other.gameObject() ? other.gameObject()->name : "?", speedOnEnter, d));
+    // Formatted only when it is written: an impact is counted in microseconds.
+    if (Log::Level() <= LogLevel::Debug) Log::Debug(Format("impact on {0} against {1}: {2} km/h, D {3}", gameObject().name, other.gameObject() ? other.gameObject()->name : "?", speedOnEnter, d));
 
     bool player = gameObject().CompareTag("Player");
     // The car's own parts, swinging or torn off, are no crash.
@@ -121,7 +126,7 @@ void BodyDamage::ProcessImpact(Vector3 localPosition, Vector3 localVelocity, con
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         MeshFilter* f = meshes[i].get();
         if (!f || !f->sharedMesh || !f->gameObject().activeInHierarchy()) continue;
-        float moved = DeformMesh(*f->sharedMesh, m_originalMeshes[i], f->transform(), p, c, s);
+        float moved = DeformMesh(*f->sharedMesh, m_originalMeshes[i], f->transform(), p, c, s, true, &meshIndex_[i]);
         m_meshDamage += moved;
         if (moved > 0) meshRepaired_[i] = false;
     }
@@ -174,35 +179,52 @@ float BodyDamage::DeformColliders(Vector3 p, Vector3 c) {
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         MeshCollider* col = colliders[i].get();
         if (!col || !col->sharedMesh()) continue;
-        total += DeformMesh(*col->sharedMesh(), m_originalColliders[i], col->transform(), p, c, s, false);
+        total += DeformMesh(*col->sharedMesh(), m_originalColliders[i], col->transform(), p, c, s, false, &colliderIndex_[i]);
     }
     if (rb) rb->setCenterOfMass(com);  // a reshaped hull would otherwise move it
     return total;
 }
 
 float BodyDamage::DeformMesh(Mesh& mesh, const std::vector<Vector3>& original, const Transform& t, Vector3 p, Vector3 c,
-                             const DentSettings& s, bool recalculateNormals) {
+                             const DentSettings& s, bool recalculateNormals, const DentIndex* index) {
     if (original.size() != mesh.vertices.size()) return 0;
     Vector3 lp = t.InverseTransformPoint(p);
     Vector3 lc = t.InverseTransformDirection(c);
     float r2 = s.damageRadius * s.damageRadius;
-    float sum = 0;
-    int count = 0;
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        Vector3& v = mesh.vertices[i];
-        float d2 = (v - lp).sqrMagnitude();
-        if (d2 >= r2) continue;
-        float d = std::sqrt(d2);
-        Vector3 move = lc * ((s.damageRadius - d) / s.damageRadius) + RandomUnit() * s.maxVertexFracture;
-        v = Limit(v + move, original[i], s.maxDisplacement);
-        sum += move.magnitude();
-        ++count;
+    // The vertices in reach, in index order (so the random fractures fall as in a full pass).
+    static thread_local std::vector<int> hit;
+    hit.clear();
+    auto consider = [&](int i) {
+        if ((mesh.vertices[static_cast<std::size_t>(i)] - lp).sqrMagnitude() < r2) hit.push_back(i);
+    };
+    if (index && !index->empty()) {
+        index->ForEachNear(lp, s.damageRadius + s.maxDisplacement, consider);
+        std::sort(hit.begin(), hit.end());
+    } else {
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) consider(static_cast<int>(i));
     }
-    if (count == 0) return 0;
-    if (recalculateNormals) mesh.RecalculateNormals();
-    mesh.RecalculateBounds();
+    if (hit.empty()) return 0;
+    float sum = 0;
+    Bounds box = mesh.bounds();
+    Vector3 lo = box.min(), hi = box.max();
+    for (int i : hit) {
+        Vector3& v = mesh.vertices[static_cast<std::size_t>(i)];
+        float d = std::sqrt((v - lp).sqrMagnitude());
+        Vector3 move = lc * ((s.damageRadius - d) / s.damageRadius) + RandomUnit() * s.maxVertexFracture;
+        v = Limit(v + move, original[static_cast<std::size_t>(i)], s.maxDisplacement);
+        sum += move.magnitude();
+        lo = Vector3::Min(lo, v);
+        hi = Vector3::Max(hi, v);
+    }
+    if (index && !index->empty()) {
+        if (recalculateNormals) index->RenewNormals(mesh, hit);
+        mesh.SetBounds(Bounds::FromMinMax(lo, hi));
+    } else {
+        if (recalculateNormals) mesh.RecalculateNormals();
+        mesh.RecalculateBounds();
+    }
     mesh.MarkChanged();
-    return sum / static_cast<float>(count);
+    return sum / static_cast<float>(hit.size());
 }
 
 float BodyDamage::DeformNode(Transform& node, Vector3 original, Vector3 p, Vector3 h, const DentSettings& s) {

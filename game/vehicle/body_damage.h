@@ -6,6 +6,8 @@
 // they started. Repair() brings the body back smoothly.
 #include <memory>
 #include <vector>
+
+#include "game/vehicle/body_damage_index.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/physics.h"
@@ -63,9 +65,12 @@ public:
 
     // Moves the mesh's vertices within the dent's radius of p (mesh-local after conversion
     // from world p and c through t); returns the mean move, 0 when nothing moved. The mesh is
-    // only rewritten when a vertex moved.
+    // only rewritten when a vertex moved. With the mesh's index only the vertices within reach
+    // are visited and only the normals round the moved ones renewed (the same result), and the
+    // bounds grow to take in the moved vertices.
     static float DeformMesh(Mesh& mesh, const std::vector<Vector3>& original, const Transform& t, Vector3 p,
-                            Vector3 c, const DentSettings& s, bool recalculateNormals = true);
+                            Vector3 c, const DentSettings& s, bool recalculateNormals = true,
+                            const DentIndex* index = nullptr);
     static float DeformNode(Transform& node, Vector3 original, Vector3 p, Vector3 h, const DentSettings& s);
     // One frame of repair of one mesh; true when every vertex is back.
     static bool RepairMesh(Mesh& mesh, const std::vector<Vector3>& original, float maxStep);
@@ -88,6 +93,7 @@ private:
     Ref<FollowCamera> camera_;
     std::vector<std::vector<Vector3>> m_originalMeshes;
     std::vector<std::vector<Vector3>> m_originalColliders;
+    std::vector<DentIndex> meshIndex_, colliderIndex_;
     std::vector<Vector3> m_originalNodePositions;
     std::vector<Quaternion> m_originalNodeRotations;
     std::vector<bool> meshRepaired_;

@@ -2,16 +2,24 @@
 
 #include <algorithm>
 
+#include "game/modes/derby_bots_container.h"
+#include "game/modes/derby_manager.h"
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
 #include "game/vehicle/body_damage.h"
+#include "game/vehicle/bot_hp_slider.h"
 #include "game/vehicle/car_explosion.h"
 #include "game/vehicle/car_health_ui.h"
 #include "game/vehicle/car_stats.h"
 #include "game/vehicle/damage_events.h"
 #include "game/vehicle/disassemble_manager.h"
+#include "platform/assets.h"
 #include "platform/camera.h"
+#include "platform/format.h"
+#include "platform/localization.h"
+#include "platform/random.h"
+#include "platform/services.h"
 #include "platform/render.h"
 #include "platform/vehicle.h"
 
@@ -132,6 +140,7 @@ void CarHealth::WreckCar() {
     } else {
         WreckOtherCar();
     }
+    if (BotCanvas) Destroy(BotCanvas.get());
     _isWrecked = true;
     SetEffect(DeadSmoke, false);
     if (GoodGraphics()) SetEffect(DeadFire, true);
@@ -148,6 +157,7 @@ void CarHealth::WreckCar() {
 void CarHealth::WreckPlayerCar() {
     DamageEvents::UpdateTopBar.Invoke();
     if (!SessionData::Online()) Time::setTimeScale(kWreckTimeScale);
+    if (DerbyBotsContainer::Instance) DerbyBotsContainer::Instance->GameInProgress = false;
     StartCoroutine(GameOver());
 }
 
@@ -178,11 +188,35 @@ Routine CarHealth::BotDeath() {
     Time::setTimeScale(kBotDeathTimeScale);
     camera->LookAt(&gameObject());
     co_await RealSeconds(kGameOverDelay);
+    // The last bot of a derby: the fight's win routine has the camera and the clock now.
+    if (DerbyBotsContainer::Instance && DerbyBotsContainer::Instance->allBotsCrashed) co_return;
     Time::setTimeScale(1);
     if (auto* still = FindObjectOfType<FollowCamera>()) still->StopLookAt();
 }
 
+void CarHealth::AttachHitPointBar() {
+    if (BotCanvas) return;
+    GameObject* canvas = Assets::Instantiate("BotCanvas", transform().position(), Quaternion::identity(), &transform());
+    if (!canvas) return;
+    BotCanvas = canvas;
+    CarHealthSlider = canvas->GetComponent<BotHPSlider>();
+    if (!CarHealthSlider) return;
+    std::string nickname = Services::localization().Get("player");
+    CarHealthSlider->SetNickname(Format(nickname, Random::Range(1001, 9999)));
+    CarHealthSlider->SetAvatar(Random::Range(0, GameConstants::TotalAvatarsCount));
+    CarHealthSlider->SetLevel(GameData::Level() + Random::Range(0, 10));
+    UpdateUI();
+}
+
+void CarHealth::UpdateLeadermark() {
+    if (ownerUserId.empty() || _isWrecked || !CarHealthSlider) return;
+    DerbyManager* derby = DerbyManager::Instance;
+    if (!derby || derby->GetCurrentLeaderID().empty()) return;
+    CarHealthSlider->SetLeaderMark(ownerUserId == derby->GetCurrentLeaderID());
+}
+
 void CarHealth::UpdateUI() {
+    if (CarHealthSlider && originalCarHP > 0) CarHealthSlider->UpdateSliderValue(_carHp / originalCarHP);
     if (!Player) return;
     DisassembleManager* parts = _disassembleManager.get();
     CarHealthUI::UpdateCarHealthUI(_carHp, originalCarHP, parts ? parts->GetFrontStage() : 0,

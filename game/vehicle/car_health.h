@@ -2,10 +2,13 @@
 // A car's hit points: a short immunity after each hit, smoke and then fire as the car
 // weakens, scratch stages of the body, and the wreck at zero. The same component runs on
 // the player's car, on bots and on police cars; the tag "Player" decides what a wreck does.
+#include <string>
+
 #include "platform/engine.h"
 
 namespace crumple {
 
+class BotHPSlider;
 class DisassembleManager;
 
 class CarHealth : public Component {
@@ -24,6 +27,11 @@ public:
     bool EnableWreck = true;
     bool _isWrecked = false;
     Ref<GameObject> DeadSmoke, DeadFire;
+    // The hit-point bar above a bot (template "BotCanvas"), when it has one.
+    Ref<BotHPSlider> CarHealthSlider;
+    Ref<GameObject> BotCanvas;
+    // Online: the user id of the player who owns this car (empty offline).
+    std::string ownerUserId;
     Ref<DisassembleManager> _disassembleManager;
     bool Player = false;
     bool isPoliceCar = false;
@@ -38,6 +46,11 @@ public:
     bool IsCarWrecked() const { return _isWrecked; }
     bool IsPlayer() const { return Player; }
     void UpdateUI();
+    // Puts the "BotCanvas" bar above this car: a player's name with a random number, a
+    // random avatar and a level up to 9 above the player's.
+    void AttachHitPointBar();
+    // An online car's bar shows the leader's mark exactly when its owner leads the derby.
+    void UpdateLeadermark();
 
     void Start() override;
     void Update() override;

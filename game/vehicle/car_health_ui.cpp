@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/services/color_blind.h"
 #include "game/vehicle/car_container.h"
 #include "platform/engine/component_class.h"
 
@@ -18,7 +19,24 @@ void CarHealthUI::OnDestroy() {
     }
 }
 
-void CarHealthUI::Start() { controllerV3 = CarContainer::PlayerController(); }
+void CarHealthUI::Start() {
+    controllerV3 = CarContainer::PlayerController();
+    if (ColorBlind::Enabled()) UseColors(ColorBlind::Safe());
+}
+
+void CarHealthUI::UseColors(const HealthColors& colors) {
+    color_default = colors.damageStages[0];
+    color_1 = colors.damageStages[1];
+    color_2 = colors.damageStages[2];
+    color_3 = colors.damageStages[3];
+    color_4 = colors.damageStages[4];
+    for (Image* part : {front.get(), back.get(), left.get(), right.get()}) {
+        if (part) part->color = color_default;
+    }
+    RectTransform* fill = CarHealthSlider ? CarHealthSlider->fillRect.get() : nullptr;
+    if (Image* bar = fill ? fill->GetComponent<Image>() : nullptr) bar->color = colors.hitPoints;
+    if (_damageImage) _damageImage->color = colors.hitPointsLost;
+}
 
 void CarHealthUI::UpdateCarHealthUI(float carHp, float maxHp, int front_stage, int back_stage, int left_stage,
                                     int right_stage) {

@@ -1,13 +1,16 @@
 #pragma once
 // The play screen's car panel: the hit-point bar with a trailing damage fill, the nitro
 // gauge, a diagram of the car whose four sides redden with their damage stage, and the
-// repair icon that pulses at half health or less.
+// repair icon that pulses at half health or less. With the colour-blind option on, the diagram
+// and the bar take the colour-blind-safe colours when the panel starts.
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 #include "platform/vehicle.h"
 
 namespace crumple {
+
+struct HealthColors;
 
 class CarHealthUI : public Component {
 public:
@@ -34,6 +37,8 @@ public:
     void UpdateCarDamageDiagram(int front_stage, int back_stage, int left_stage, int right_stage);
     void UpdateDiagramPartColor(Image* img, int stage);
     void UpdateCarNitroSlider();
+    // The diagram's and the bar's colours (the colour-blind-safe set when the player chose it).
+    void UseColors(const HealthColors& colors);
     // The share of the nitro above the reserve that a gauge shows.
     static float NitroFill(const VehicleController& car);
 

@@ -38,6 +38,9 @@ public:
     float orbitSpeed = 0.3f;  // degrees per pixel dragged
     float orbitYaw = 0, orbitPitch = 15;
 
+    // Degrees about the view axis, on top of every mode (photo mode tilts the picture).
+    float roll = 0;
+
     // Look-at: while blocked, LookAt is refused.
     bool blockLookAt = false;
 

@@ -144,6 +144,7 @@ void FollowCamera::Place(float dt) {
         }
     }
     placed_ = true;
+    if (roll != 0) rot = rot * Quaternion::Euler(0, 0, roll);
     if (shakeLeft_ > 0) {
         shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
         float amount = shakeStrength_ * (shakeLeft_ / shakeTime_);

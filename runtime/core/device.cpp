@@ -1,6 +1,5 @@
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include "build_info.h"
 #include "platform/log.h"
 #include "runtime/core/device_settings.h"
+#include "runtime/core/spawn.h"
 
 namespace crumple {
 
@@ -82,19 +82,7 @@ void Application::OpenURL(const std::string& url) {
         TheDevice().urlsOpened.push_back(url);
         return;
     }
-    // Double fork: the opener is adopted by init and never lingers as our zombie.
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (fork() == 0) {
-            execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
-        }
-        _exit(0);
-    }
-    if (pid < 0) {
-        Log::Warning("OpenURL: cannot start xdg-open for " + url);
-        return;
-    }
-    waitpid(pid, nullptr, 0);
+    if (!SpawnDetached("xdg-open", url)) Log::Warning("OpenURL: cannot start xdg-open for " + url);
 }
 
 const std::vector<std::string>& Application::urlsOpened() { return TheDevice().urlsOpened; }

@@ -15,7 +15,7 @@ inline constexpr std::array<ControlHelp, 14> kControlsHelp{{
     {"Accelerate", "W / Up", "Right trigger", "GAS button"},
     {"Brake / reverse", "S / Down", "Left trigger", "BRAKE button"},
     {"Steer", "A D / Left Right", "Left stick, d-pad", "< and > buttons"},
-    {"Nitro", "Shift / N", "A, right shoulder", "NOS button"},
+    {"Nitro", "Left Shift / N", "A, right shoulder", "NOS button"},
     {"Handbrake", "Space", "B / X", "HB button"},
     {"Reset the car", "R", "Y", "Reset button"},
     {"Camera view", "C", "Back", "Camera button"},

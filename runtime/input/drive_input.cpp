@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/input.h"
+#include "platform/input/bindings.h"
 #include "runtime/core/engine_loop.h"
 
 namespace crumple {
@@ -25,28 +26,28 @@ void HookReset() {
     Engine::hooks().reset.push_back([] { S() = Sources{}; });
 }
 
+using Act = DriveAction;
+
 float Pressed(bool on) { return on ? 1.0f : 0.0f; }
 
 DriveControls Keyboard() {
     DriveControls c;
-    c.throttle = Pressed(Input::GetKey(Key::W) || Input::GetKey(Key::Up));
-    c.brake = Pressed(Input::GetKey(Key::S) || Input::GetKey(Key::Down));
-    c.steer = Pressed(Input::GetKey(Key::D) || Input::GetKey(Key::Right)) -
-              Pressed(Input::GetKey(Key::A) || Input::GetKey(Key::Left));
-    c.nitro = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift) || Input::GetKey(Key::N);
-    c.handbrake = Input::GetKey(Key::Space);
+    c.throttle = Pressed(InputBindings::KeyHeld(Act::Throttle));
+    c.brake = Pressed(InputBindings::KeyHeld(Act::Brake));
+    c.steer = Pressed(InputBindings::KeyHeld(Act::SteerRight)) - Pressed(InputBindings::KeyHeld(Act::SteerLeft));
+    c.nitro = InputBindings::KeyHeld(Act::Nitro);
+    c.handbrake = InputBindings::KeyHeld(Act::Handbrake);
     return c;
 }
 
-DriveControls Gamepad(int pad) {
+// Every pad at once: each control at the strongest push any pad gives it.
+DriveControls Gamepads() {
     DriveControls c;
-    c.throttle = Input::GetGamepadAxis(GamepadAxis::RightTrigger, pad);
-    c.brake = Input::GetGamepadAxis(GamepadAxis::LeftTrigger, pad);
-    c.steer = Input::GetGamepadAxis(GamepadAxis::LeftX, pad) +
-              Pressed(Input::GetGamepadButton(GamepadButton::DPadRight, pad)) -
-              Pressed(Input::GetGamepadButton(GamepadButton::DPadLeft, pad));
-    c.nitro = Input::GetGamepadButton(GamepadButton::A, pad) || Input::GetGamepadButton(GamepadButton::RightShoulder, pad);
-    c.handbrake = Input::GetGamepadButton(GamepadButton::B, pad) || Input::GetGamepadButton(GamepadButton::X, pad);
+    c.throttle = InputBindings::PadAmount(Act::Throttle);
+    c.brake = InputBindings::PadAmount(Act::Brake);
+    c.steer = InputBindings::PadAmount(Act::SteerRight) - InputBindings::PadAmount(Act::SteerLeft);
+    c.nitro = InputBindings::PadAmount(Act::Nitro) > 0.5f;
+    c.handbrake = InputBindings::PadAmount(Act::Handbrake) > 0.5f;
     return c;
 }
 
@@ -62,7 +63,7 @@ void Merge(DriveControls& into, const DriveControls& from) {
 
 DriveControls DriveInput::Current() {
     DriveControls c = Keyboard();
-    for (int pad = 0; pad < Input::gamepadCount(); ++pad) Merge(c, Gamepad(pad));
+    Merge(c, Gamepads());
     Merge(c, S().touch);
     if (S().scripted) Merge(c, *S().scripted);
     c.throttle = std::clamp(c.throttle, 0.0f, 1.0f);
@@ -71,17 +72,8 @@ DriveControls DriveInput::Current() {
     return c;
 }
 
-bool DriveInput::ResetPressed() {
-    bool pad = false;
-    for (int i = 0; i < Input::gamepadCount(); ++i) pad = pad || Input::GetGamepadButtonDown(GamepadButton::Y, i);
-    return Input::GetKeyDown(Key::R) || pad;
-}
-
-bool DriveInput::CameraPressed() {
-    bool pad = false;
-    for (int i = 0; i < Input::gamepadCount(); ++i) pad = pad || Input::GetGamepadButtonDown(GamepadButton::Back, i);
-    return Input::GetKeyDown(Key::C) || pad;
-}
+bool DriveInput::ResetPressed() { return InputBindings::PressedThisFrame(Act::Reset); }
+bool DriveInput::CameraPressed() { return InputBindings::PressedThisFrame(Act::Camera); }
 
 void DriveInput::SetTouch(const DriveControls& controls) {
     HookReset();

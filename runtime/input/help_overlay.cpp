@@ -2,7 +2,10 @@
 
 #include <imgui.h>
 
+#include <string>
+
 #include "platform/input.h"
+#include "platform/input/bindings.h"
 #include "runtime/input/controls_help.h"
 #include "runtime/render/ui_layer.h"
 
@@ -11,6 +14,36 @@ namespace {
 
 bool gVisible = false;
 bool gInstalled = false;
+
+// "W / Up": the names of what is bound, empty slots left out.
+template <typename Slots, typename Name>
+std::string Joined(const Slots& slots, Name name) {
+    std::string out;
+    for (const auto& slot : slots) {
+        std::string n = name(slot);
+        if (n == "None") continue;
+        out += (out.empty() ? "" : " / ") + n;
+    }
+    return out.empty() ? "-" : out;
+}
+
+// The driving controls as the player has them now (the controls page rebinds them).
+void DrawBindings() {
+    if (!ImGui::BeginTable("bindings", 3, ImGuiTableFlags_Borders | ImGuiTableFlags_RowBg)) return;
+    for (const char* head : {"Driving, as set", "Keyboard", "Gamepad"}) ImGui::TableSetupColumn(head);
+    ImGui::TableHeadersRow();
+    for (int i = 0; i < kDriveActionCount; ++i) {
+        ActionBinding b = InputBindings::Get(static_cast<DriveAction>(i));
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(InputBindings::ActionName(static_cast<DriveAction>(i)));
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(Joined(b.keys, InputBindings::KeyName).c_str());
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(Joined(b.pads, InputBindings::PadName).c_str());
+    }
+    ImGui::EndTable();
+}
 
 void Draw() {
     if (Input::GetKeyDown(Key::F1)) gVisible = !gVisible;
@@ -29,6 +62,7 @@ void Draw() {
             }
             ImGui::EndTable();
         }
+        DrawBindings();
     }
     ImGui::End();
 }

@@ -146,7 +146,9 @@ float AiDriver::AvoidObstacles(float& ahead) const {
         RaycastHit hit;
         if (!phys::CastRay(world, origin, dir, length, filter, hit)) return 0.0f;
         if (hit.normal.y > 0.7f) return 0.0f;  // ground or a ramp, not an obstacle
-        if (target_ && OwnerOf(*hit.collider).transform().IsChildOf(target_->transform())) return 0.0f;
+        // What it is after is no obstacle: it drives into it.
+        GameObject* after = mode == Mode::DriveToGoal ? goal_.get() : target_.get();
+        if (after && OwnerOf(*hit.collider).transform().IsChildOf(after->transform())) return 0.0f;
         return 1 - hit.distance / length;
     };
     float left = probe(-kTightRayAngle, tightRayLength) + 0.6f * probe(-kWideRayAngle, wideRayLength);

@@ -1,5 +1,6 @@
 // The industrial zone and the city seen from their fixed viewpoints: each shows what makes
 // it that place, within the draw budget.
+#include "game/modes/traffic_car.h"
 #include "game/world/container_stack.h"
 #include "tests/window/map_view.h"
 
@@ -27,7 +28,7 @@ TEST_F(IndustrialViews, TheYardShowsContainersAndTheHarbourItsCranes) {
     EXPECT_GT(halls.Share(), 0.2);
 }
 
-TEST_F(CityViews, DowntownRisesAboveTheHorizonAndTheCrossingShowsItsMarkings) {
+TEST_F(CityViews, DowntownRisesAboveTheHorizonAndTheCrossingShowsItsMarkingsAndTraffic) {
     ASSERT_NO_FATAL_FAILURE(Open("City"));
 
     ASSERT_NO_FATAL_FAILURE(LookFrom("Downtown"));
@@ -41,6 +42,10 @@ TEST_F(CityViews, DowntownRisesAboveTheHorizonAndTheCrossingShowsItsMarkings) {
     EXPECT_GT(roads.Share(HorizonRow(roads.height)), 0.25) << "the crossing's roads fill the view below the horizon";
     Coverage markings = CoverageOf(Named("Roads", "paint_white"), "city_crossing_markings");
     EXPECT_GT(markings.Share(), 0.01) << "lines and zebra crossings on the roads";
+    std::vector<GameObject*> traffic;
+    for (TrafficCar* car : FindObjectsOfType<TrafficCar>()) traffic.push_back(&car->gameObject());
+    Coverage cars = CoverageOf(traffic, "city_crossing_traffic");
+    EXPECT_GT(cars.Share(), 0.002) << "traffic crosses the junction or waits at its lights";
 
     ASSERT_NO_FATAL_FAILURE(LookFrom("Highway"));
     Coverage highway = CoverageOf(Objects({"Highway"}), "city_highway");

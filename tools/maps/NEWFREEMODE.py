@@ -205,6 +205,7 @@ def props():
         mk.template("Props/FalloutZone", "FalloutZone", position=[-70, 0, -10],
                     components=[mk.comp("TriggerRespawner", spawnPosition=[-70, 2, -25])]),
         mk.template("Props/RandomCrates", "RandomCrates", position=[35, 0, -15]),
+        mk.template("Props/Barrel", "Barrel", position=[40, 0, 4]),
     ]
 
 

@@ -9,9 +9,11 @@ An arena script describes its own ground, walls, scenery and props, and hands th
 - the respawn volumes (`TriggerRespawner`): one under the whole arena that catches whatever
   falls off or through it, and one beyond each side of the walls for a car thrown over them,
   each putting the car back inside the arena on its own side;
-- the arena's barrel positions ("Anchors/Barrels", one bare place each);
+- the arena's explosive barrels ("Anchors/Barrels", template "Props/Barrel");
 - the camera places for pictures ("Anchors/Views");
-- the play layer: the chase camera, the player's car, the play screen.
+- the derby: its common layout (the chase camera, the player's car, the play screen and the
+  start panel), the bots' container on the bots' places, and a bomb thrower, switched off
+  until a fight on "DerbyBombsAway" switches it on.
 
     import derbykit as dk
     mk.write_scene(dk.arena_scene(atmosphere=..., scenery_objects=[...], props=[...], spawn_radius=30, ...))
@@ -28,7 +30,7 @@ import mapkit as mk  # noqa: E402
 
 CARS = 8             # an online derby room holds up to 8 players
 SPAWN_LIFT = 0.6     # a car is placed this far over the ground and settles onto it
-CATCH_DEPTH = 12     # the catch-all volume lies this far under the lowest floor
+CATCH_GAP = 2        # the catch-all volume's top lies this far under the lowest ground
 CATCH_HEIGHT = 10
 
 
@@ -73,9 +75,9 @@ def respawn_volumes(inner, outer, sides=4, floor=0.0, lowest=None, height=30, sp
     of `sides` boxes (4 round a square yard, 12 round a round one) fills the band from `inner`
     to `outer` beyond them, from the floor up to `height`, each box facing the middle and
     putting a car back `spawn_radius` in from its side (default: half of `inner`), `spawn_height`
-    over the ground. The catch-all volume under everything spans 4 * outer and lies
-    CATCH_DEPTH under `lowest` (the deepest point of the ground, default the floor); it puts the
-    car back near the middle."""
+    over the ground. The catch-all volume under everything spans 4 * outer, its top CATCH_GAP
+    under `lowest` (the deepest point of the ground, default the floor); it puts the car back
+    near the middle."""
     lowest = floor if lowest is None else lowest
     back = inner / 2 if spawn_radius is None else spawn_radius
     band = outer - inner
@@ -84,7 +86,7 @@ def respawn_volumes(inner, outer, sides=4, floor=0.0, lowest=None, height=30, sp
     def over(p):
         return [p[0], ground(p[0], p[2]) + spawn_height, p[2]]
 
-    parts = [respawner("Under", [0, lowest - CATCH_DEPTH, 0], [4 * outer, CATCH_HEIGHT, 4 * outer],
+    parts = [respawner("Under", [0, lowest - CATCH_GAP - CATCH_HEIGHT / 2, 0], [4 * outer, CATCH_HEIGHT, 4 * outer],
                        over(mk.polar([0, 0, 0], back / 2, start_deg + 180)))]
     for k in range(sides):
         bearing = start_deg + 360.0 * k / sides
@@ -95,8 +97,8 @@ def respawn_volumes(inner, outer, sides=4, floor=0.0, lowest=None, height=30, sp
 
 
 def barrels(positions, ground=flat):
-    """The barrels' places ("Anchors/Barrels/Barrel0", ...) on the ground."""
-    return mk.obj("Barrels", children=[mk.obj("Barrel%d" % i, position=[x, ground(x, z), z])
+    """The explosive barrels ("Anchors/Barrels/Barrel0", ...) standing on the ground."""
+    return mk.obj("Barrels", children=[mk.template("Props/Barrel", "Barrel%d" % i, position=[x, ground(x, z), z])
                                        for i, (x, z) in enumerate(positions)])
 
 
@@ -110,15 +112,13 @@ def views(places):
     return mk.group("Views", [mk.obj(n, position=p, rotation=[r[0], r[1], 0]) for n, p, r in places])
 
 
-def play_layer():
-    """The chase camera, the player's car and the play screen."""
+def play_layer(bomb_at):
+    """The derby's layout, its bots on the bots' places and the bomb thrower (off) at `bomb_at`."""
     return [
-        mk.obj("MainCamera", tag="MainCamera", position=[0, 3, -7],
-               components=[mk.comp("Camera", farClipPlane=1200), mk.comp("FollowCamera")]),
-        mk.obj("CarContainer", position=[0, SPAWN_LIFT, 0],
-               components=[mk.comp("CarContainer", cameraController="/MainCamera", AddScoreCounter=True)]),
-        mk.obj("FreeRide", components=[mk.comp("FreeRideSetup"), mk.comp("PlayerCarKeys", camera="/MainCamera")]),
-        mk.include("layouts/play_screen"),
+        mk.include("layouts/derby_common"),
+        mk.obj("DerbyBots", components=[mk.comp("DerbyBotsContainer", SpawnPoints="/Anchors/BotSpawns/*",
+                                                BotsCountText="/DerbyCanvas/EnemiesAlive")]),
+        mk.obj("BombThrower", position=bomb_at, active=False, components=[mk.comp("BombThrower")]),
     ]
 
 
@@ -128,14 +128,22 @@ def scenery(children, cell=80):
 
 
 def arena_scene(atmosphere, scenery_objects, props, spawn_radius, respawn, barrel_places, view_places,
-                ground=flat, spawn_start=0, places=()):
+                ground=flat, spawn_start=0, places=(), bomb_at=None):
     """The whole scene: sky, batched scenery, live props (movers, cranes, triggers: anything
-    that moves or is switched), the respawn volumes, the spawn points and the anchors."""
+    that moves or is switched), the respawn volumes, the spawn points, the anchors and the derby.
+    The bomb thrower hangs `bomb_at`, else at the arena's "BombThrower" place, else 14 m over the
+    middle."""
     anchor_group = mk.anchors(list(places))
     anchor_group["children"] += [bot_spawns(spawn_radius, spawn_start, ground), barrels(barrel_places, ground),
                                  views(view_places)]
     return ([atmosphere, scenery(scenery_objects)] + list(props) + [respawn, spawn_points(spawn_radius, spawn_start, ground),
-                                                                   anchor_group] + play_layer())
+                                                                   anchor_group] +
+            play_layer(bomb_at or bomb_place(places) or [0, ground(0, 0) + 14, 0]))
+
+
+def bomb_place(places):
+    """The position of the arena's "BombThrower" place, if it names one."""
+    return next((list(p) for name, p, _yaw in places if name == "BombThrower"), None)
 
 
 # --- pieces several arenas share -----------------------------------------------------------
@@ -184,24 +192,25 @@ def funnel_height(depth, radius, floor_radius):
     return ground
 
 
-def spiral_marks(name, ground, arms, r0, r1, steps, width, color, twist=1.0, lift=0.04):
+def spiral_marks(name, ground, arms, r0, r1, steps, width, color, twist=1.0, lift=0.04, start_deg=0):
     """Painted bands spiralling down a funnel: thin slabs laid on the ground's surface from radius
-    r1 at the rim to r0 near the eye, `arms` of them, each turning `twist` of a full turn."""
+    r1 at the rim to r0 near the eye, `arms` of them from `start_deg` on, each turning `twist` of
+    a full turn (negative: the other way)."""
     parts = []
     for a in range(arms):
         for s in range(steps):
             t0, t1 = s / steps, (s + 1) / steps
-            p0 = spiral_point(ground, a, arms, r0, r1, t0, twist, lift)
-            p1 = spiral_point(ground, a, arms, r0, r1, t1, twist, lift)
+            p0 = spiral_point(ground, start_deg + 360.0 * a / arms, r0, r1, t0, twist, lift)
+            p1 = spiral_point(ground, start_deg + 360.0 * a / arms, r0, r1, t1, twist, lift)
             parts.append(mk.slab("Arm%d_%d" % (a, s), p0, p1, width, color, thickness=0.05))
     for part in parts:
         part["components"][0]["solid"] = False  # paint: seen, not felt
     return mk.group(name, parts)
 
 
-def spiral_point(ground, arm, arms, r0, r1, t, twist, lift):
+def spiral_point(ground, start, r0, r1, t, twist, lift):
     r = r1 + (r0 - r1) * t
-    bearing = 360.0 * arm / arms + 360.0 * twist * t
+    bearing = start + 360.0 * twist * t
     p = mk.polar([0, 0, 0], r, bearing)
     p[1] = ground(p[0], p[2]) + lift
     return p

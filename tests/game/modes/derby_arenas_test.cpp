@@ -17,7 +17,7 @@ namespace crumple::test {
 namespace {
 
 // Each arena's floor, round (every point within `size` of the middle) or square (`size` either
-// side of it), and a way out over its edge clear of the tall scenery.
+// side of it) to its walls or fences, and a way out over them clear of the tall scenery.
 struct ArenaShape {
     const char* name;
     bool round;
@@ -26,8 +26,9 @@ struct ArenaShape {
 };
 
 const ArenaShape kArenas[] = {
-    {"DerbyAirport", false, 66, 90},   {"DerbyDesert", true, 76, 100}, {"DerbyStadium", true, 46, 40},
-    {"DerbyWhirlpool", true, 50, 40},
+    {"DerbyAirport", false, 66, 90},    {"DerbyDesert", true, 76, 100},     {"DerbyDockyard2", false, 56, 90},
+    {"DerbyIndustrial", false, 59.5f, 180}, {"DerbyStadium", true, 46, 40},     {"DerbyWhirlpool", true, 50, 40},
+    {"DerbyWhirlpool2", true, 61, 40},
 };
 
 float Flat(Vector3 v) { return std::hypot(v.x, v.z); }
@@ -117,25 +118,26 @@ TEST_F(DerbyArenasTest, ACarThrownOutOfTheArenaOrFallingThroughComesBack) {
 
 TEST_F(DerbyArenasTest, AWhirlpoolDrawsACarTowardsTheMiddle) {
     // The same car left in neutral on the funnel's side, with the pull and without it: the
-    // funnel's slope alone rolls it down too, the pull draws it in faster and round.
-    Open("DerbyWhirlpool");
-    WhirlpoolPull* pool = GameObject::FindByPath("Whirlpool")->GetComponent<WhirlpoolPull>();
-    ASSERT_TRUE(pool);
-    const float strength = pool->pull, swirl = pool->swirl;
-    float reached[2] = {};
-    for (bool pulling : {false, true}) {
-        pool->pull = pulling ? strength : 0;
-        pool->swirl = pulling ? swirl : 0;
-        Rigidbody& car = PlayerCar();
-        RaycastHit ground;
-        ASSERT_TRUE(Physics::Raycast({-28, 5, 0}, {0, -1, 0}, ground, 20));
-        Place(car, ground.point + Vector3{0, 0.7f, 0});
-        car.setRotation(Quaternion::Euler(0, 90, 0));  // facing the middle, so it rolls
-        Frames(3 * 60);
-        reached[pulling] = Flat(car.position());
+    // funnel's slope alone rolls it down too, the pull draws it in faster.
+    for (const char* arena : {"DerbyWhirlpool", "DerbyWhirlpool2"}) {
+        Open(arena);
+        WhirlpoolPull* pool = GameObject::FindByPath("Whirlpool")->GetComponent<WhirlpoolPull>();
+        ASSERT_TRUE(pool) << arena;
+        const float strength = pool->pull, swirl = pool->swirl;
+        float reached[2] = {};
+        for (bool pulling : {false, true}) {
+            pool->pull = pulling ? strength : 0;
+            pool->swirl = pulling ? swirl : 0;
+            Rigidbody& car = PlayerCar();
+            RaycastHit ground;
+            ASSERT_TRUE(Physics::Raycast({0, 5, -28}, {0, -1, 0}, ground, 20)) << arena;
+            Place(car, ground.point + Vector3{0, 0.7f, 0});  // facing the middle, so it rolls
+            Frames(3 * 60);
+            reached[pulling] = Flat(car.position());
+        }
+        EXPECT_LT(reached[true], 22) << arena << ": drawn in from 28 m";
+        EXPECT_LT(reached[true], reached[false] - 3) << arena << ": faster than it rolls down the slope";
     }
-    EXPECT_LT(reached[true], 22) << "drawn in from 28 m";
-    EXPECT_LT(reached[true], reached[false] - 3) << "faster than it rolls down the slope";
 }
 
 }  // namespace

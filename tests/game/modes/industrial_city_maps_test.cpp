@@ -1,6 +1,7 @@
 // The industrial zone and the city as the game builds them from their files: every coin can
-// be reached (none inside a building, a stack or a ramp), and the city's parked cars stand
-// where they were put without taking the player's part.
+// be reached (none inside a building, a stack or a ramp), the harbour's water hands a car
+// back to the quay, and the city's parked cars stand where they were put without taking the
+// player's part.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,6 +58,25 @@ TEST_F(IndustrialCityMaps, TheIndustrialZoneHoldsItsCoinsWhereTheyCanBeReached) 
     ASSERT_TRUE(CoinsContainer::Instance);
     EXPECT_EQ(CoinsContainer::Instance->TotalCoinsCount(), GameData::GetTotalCoinsOnMap("FREEMODE_INDUSTRIAL"));
     EXPECT_EQ(BuriedCoins(), std::vector<std::string>{});
+
+    // A car that goes over the quay's edge is put back on the quay, at rest.
+    GameObject* quay = GameObject::FindByPath("Anchors/QuayWest");
+    ASSERT_TRUE(quay && PlayerCar());
+    Vector3 edge = quay->transform().position();
+    Vector3 overWater = edge + Vector3{0, 2, -60};
+    PlayerCar()->transform().setPosition(overWater);
+    Rigidbody* body = PlayerCar()->GetComponent<Rigidbody>();
+    body->setPosition(overWater);
+    body->setVelocity({});
+    body->setAngularVelocity({});
+    bool back = false;
+    for (int i = 0; i < 150 && !back; ++i) {
+        run->Frames(1);
+        Vector3 at = PlayerCar()->transform().position();
+        back = at.z > edge.z - 40 && at.y > -1;
+    }
+    EXPECT_TRUE(back) << "the car is at " << PlayerCar()->transform().position().y << " m, "
+                      << PlayerCar()->transform().position().z - edge.z << " m off the quay road";
 }
 
 TEST_F(IndustrialCityMaps, TheCitysParkedCarsStayPutAndEveryCoinCanBeReached) {

@@ -1,8 +1,11 @@
-// The checks a built map must pass before it is shown: no spawn point under the ground (a
-// ground plane's or the terrain's surface), no trial checkpoint off the map or in a building.
+// The checks a built map must pass before it is shown: as many coins as the map's total, no
+// spawn point under the ground (a ground plane's or the terrain's surface), no trial
+// checkpoint off the map or in a building.
 #include <gtest/gtest.h>
 
 #include "game/modes/checkpoints_container.h"
+#include "game/modes/coin_trigger.h"
+#include "game/modes/coins_container.h"
 #include "game/modes/ground_plane.h"
 #include "game/modes/map_checks.h"
 #include "game/vehicle/spawn_points.h"
@@ -22,10 +25,30 @@ protected:
         for (Vector3 p : at) GameObject::Create("Spawn" + std::to_string(i++), &points->transform())->transform().setPosition(p);
         return points;
     }
+    GameObject* Coins(int count) {
+        GameObject* coins = GameObject::Create("Coins");
+        coins->AddComponent<CoinsContainer>();
+        for (int i = 0; i < count; ++i) {
+            GameObject::Create("Coin" + std::to_string(i), &coins->transform())->AddComponent<CoinTrigger>();
+        }
+        return coins;
+    }
     std::vector<DataIssue> Check(const char* map, std::vector<GameObject*> roots) {
         return MapChecks::Run(map, "scenes/" + std::string(map), roots);
     }
 };
+
+TEST_F(MapChecksTest, TheCoinsMustBeExactlyTheMapsTotal) {
+    EXPECT_TRUE(Check("CRASHARENA1", {Coins(145)}).empty());
+    auto issues = Check("CRASHARENA1", {Coins(144)});
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_EQ(issues[0].Text(), "scenes/CRASHARENA1.json: object \"Coins\", component CoinsContainer: holds 144 coins; "
+                                "the map's total is 145");
+    issues = Check("City", {GameObject::Create("Empty")});
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_NE(issues[0].message.find("no coin container; it must hold 72 coins"), std::string::npos);
+    EXPECT_TRUE(Check("TestTrack", {Coins(3)}).empty()) << "a scene without a coin total is not counted";
+}
 
 TEST_F(MapChecksTest, ASpawnPointMayNotStandUnderTheGround) {
     GameObject *ground = nullptr, *plane = nullptr, *points = nullptr;
@@ -40,7 +63,7 @@ TEST_F(MapChecksTest, ASpawnPointMayNotStandUnderTheGround) {
         plane->transform().setPosition({0, -1, 0});
         points = Spawns({{0, 0.6f, 0}, {40, 12, 0}, {40, 4, 0}, {300, -0.5f, 0}, {150, -2, 0}});
     });
-    auto issues = Check("NEWFREEMODE", {ground, plane, points});
+    auto issues = Check("TestTrack", {ground, plane, points});  // a scene without a coin total
     ASSERT_EQ(issues.size(), 2u);
     EXPECT_EQ(issues[0].object, "SpawnPoints/Spawn2") << "inside the hill";
     EXPECT_EQ(issues[0].component, "SpawnPoints");

@@ -33,9 +33,9 @@ protected:
 
 TEST_F(MapProps, TheStuntParkHasEveryPlaceablePropAwayFromTheScriptedLine) {
     auto run = Start("NEWFREEMODE");
-    // Spawned, not placed: the pickup and the bench's break-up effect; the coins stand in the
-    // map's coin container.
-    const std::vector<std::string> notPlaced{"Props/HealthKit", "Props/Splinters", "Props/Coin"};
+    // Spawned, not placed: the pickup, the bench's break-up effect and the bomb thrower's
+    // barrel; the coins stand in the map's coin container.
+    const std::vector<std::string> notPlaced{"Props/HealthKit", "Props/Splinters", "Props/Coin", "Props/Bomb"};
     int placed = 0;
     for (const std::string& path : Assets::TemplatesUnder("Props")) {
         if (std::find(notPlaced.begin(), notPlaced.end(), path) != notPlaced.end()) continue;

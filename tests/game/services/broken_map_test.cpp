@@ -61,6 +61,13 @@ TEST(BrokenMap, IsRefusedAndThePlayerIsBackInTheGarageWithTheFaultNamed) {
          R"(object "Coins", component CoinsContainer, field "IsTargetMode")"},
         {"a spawn point under the ground", R"({"name": "Spawn0", "position": [0, 0.6, 0]})",
          R"({"name": "Spawn0", "position": [0, -3, 0]})", R"(object "SpawnPoints/Spawn0", component SpawnPoints)"},
+        {"a coin short of the map's total", R"({"template": "Props/Coin", "name": "Coin274")",
+         R"({"template": "Props/Bench", "name": "Coin274")", "holds 274 coins; the map's total is 275"},
+        {"a police route of one point",
+         "{\"name\": \"PatrolSouth\",\n        \"components\": [{\"class\": \"WaypointsContainer\"}],",
+         "{\"name\": \"PatrolSouth\", \"components\": [{\"class\": \"WaypointsContainer\"}],"
+         " \"children\": [{\"name\": \"Only\", \"position\": [0, 0, -300]}]}, {\"name\": \"OldPatrol\",",
+         R"(route "PatrolSouth" has 1 point(s); a route needs at least 2)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
