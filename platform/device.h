@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/listeners.h"
+
 namespace crumple {
 
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
@@ -22,6 +24,7 @@ public:
 
     // Two-letter code ("en", "ru", "uk", ...): --lang, else the environment's locale.
     static std::string systemLanguage();
+    // NotReachable when played offline (--offline or the remote setting "Offline").
     static NetworkReachability internetReachability();
     static int systemMemorySizeMB();
     static std::string deviceUniqueIdentifier();
@@ -36,6 +39,8 @@ public:
     // Whether the window has the keyboard focus (always, without a window).
     static bool isFocused();
     static void setFocused(bool focused);
+    // Called each time the window gets the focus back: the player returns to the game.
+    static Listeners<>& focusRegained();
     static void Quit();
     static bool quitRequested();
 };

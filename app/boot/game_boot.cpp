@@ -30,7 +30,8 @@
 #include "runtime/services/file_remote_config.h"
 #include "runtime/services/json_localization.h"
 #include "runtime/services/jsonl_analytics.h"
-#include "runtime/services/local_ads.h"
+#include "runtime/services/simulated_ads.h"
+#include "runtime/services/local_attribution.h"
 #include "runtime/ui/ui_draw.h"
 #include "runtime/ui/ui_system.h"
 #include "runtime/services/local_game_services.h"
@@ -42,7 +43,8 @@ namespace fs = std::filesystem;
 struct GameBoot::Backends {
     std::unique_ptr<FileRemoteConfig> remoteConfig;
     std::unique_ptr<JsonlAnalytics> analytics;
-    std::unique_ptr<LocalAds> ads;
+    std::unique_ptr<SimulatedAds> ads;
+    std::unique_ptr<LocalAttribution> attribution;
     std::unique_ptr<JsonLocalization> localization;
     std::unique_ptr<LocalGameServices> gameServices;
 };
@@ -67,6 +69,7 @@ GameBoot::~GameBoot() {
     Services::SetRemoteConfig(nullptr);
     Services::SetAnalytics(nullptr);
     Services::SetAds(nullptr);
+    Services::SetAttribution(nullptr);
     Services::SetLocalization(nullptr);
     GameServices::Set(nullptr);
     PrefsStore::Close();
@@ -94,8 +97,11 @@ void GameBoot::Start() {
     device.headless = options_.headless;
     device.unattended = options_.unattended;
     device.language = options_.language;
-    // Every service runs embedded on this machine, so none of them is ever out of reach.
+    // Every service runs embedded on this machine, so none of them is ever out of reach,
+    // unless the game is played offline on purpose.
     device.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    device.offline = options_.offline;
+    if (options_.offline) Log::Info("playing offline: the device reports no network");
     std::uint32_t seed = options_.seed ? options_.seed
                                        : static_cast<std::uint32_t>(
                                              std::chrono::steady_clock::now().time_since_epoch().count());
@@ -113,11 +119,13 @@ void GameBoot::Start() {
         (fs::path(options_.contentDir) / "remote_config.json").string(),
         (fs::path(dataDir_) / "remote_config.json").string(), FileRemoteConfig::Mode::Normal, 0});
     b.analytics = std::make_unique<JsonlAnalytics>((fs::path(dataDir_) / "analytics.jsonl").string());
-    b.ads = std::make_unique<LocalAds>();
+    b.ads = std::make_unique<SimulatedAds>();
+    b.attribution = std::make_unique<LocalAttribution>();
     b.localization = std::make_unique<JsonLocalization>((fs::path(options_.contentDir) / "localization").string());
     Services::SetRemoteConfig(b.remoteConfig.get());
     Services::SetAnalytics(b.analytics.get());
     Services::SetAds(b.ads.get());
+    Services::SetAttribution(b.attribution.get());
     Services::SetLocalization(b.localization.get());
     b.gameServices = std::make_unique<LocalGameServices>(LocalGameServices::AccountFolder(dataDir_));
     GameServices::Set(b.gameServices.get());

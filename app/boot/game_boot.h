@@ -22,6 +22,7 @@ struct BootOptions {
     std::uint32_t seed = 0;        // 0: from the clock
     std::string logLevel = "info";
     std::string language;          // empty: from the environment
+    bool offline = false;          // the device reports no network
     std::string script;            // an automation script to run (see docs/automation.md)
 };
 

@@ -48,6 +48,8 @@ int Play(int argc, char** argv) {
     cli.add_option("--content-dir", options.contentDir,
                    "Folder of the game's content (default: share/crumple beside the installed game's bin/, "
                    "else the source tree's data/)");
+    cli.add_flag("--offline", options.offline,
+                 "Play as a device without network: every ad and online path takes its no-network way");
     cli.add_option("--lang", options.language,
                    "Language code, e.g. en or ru (default: from LANGUAGE, LC_ALL, LC_MESSAGES, LANG)");
     std::string checkDir;

@@ -8,9 +8,11 @@
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
 #include "game/progression/time_manager.h"
+#include "game/services/ad_controller.h"
 #include "game/services/anaytics.h"
 #include "game/services/audio_manager.h"
 #include "game/services/controls_page.h"
+#include "game/services/interstitial_timer.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
 #include "game/vehicle/car_stats.h"
@@ -70,6 +72,7 @@ void GarageCanvas::Start() {
     HideWindows();
     SetActive(CarsPanel, true);
     TopBar::UpdateTopBar();
+    AdController::ShowBanner();
 
     if (PrefsArray::GetBool("FirstCarChosen")) {
         StartGarage();
@@ -247,6 +250,8 @@ void GarageCanvas::StartFreeRide(const std::string& map) {
         session->LastMap = SessionData::LastMapChoosePosition::MainPage;
     }
     if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(map);
+    // The map buttons are the design's OpenMapItem; their interstitial keeps its name.
+    InterstitialTimer::ShowInterstitialIfReady("[OpenMapItem].LoadMap()");
 }
 
 void GarageCanvas::StartTestTrack() {

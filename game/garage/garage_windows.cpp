@@ -8,6 +8,7 @@
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
 #include "game/services/controls_page.h"
+#include "game/services/interstitial_timer.h"
 #include "game/vehicle/car_stats.h"
 #include "platform/vehicle/showroom.h"
 
@@ -195,6 +196,7 @@ void GarageCanvas::BackButtonClick() {
         SetActive(BackButton, true);
     } else {
         RestoreHomeWindow();
+        InterstitialTimer::ShowInterstitialIfReady("[GarageCanvas].BackButtonClick()");
     }
     SettleCamera(w);
 }

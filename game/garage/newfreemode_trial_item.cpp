@@ -3,6 +3,7 @@
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/interstitial_timer.h"
 #include "game/services/scene_loader.h"
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -45,6 +46,7 @@ void NEWFREEMODETrialItem::StartMission() const {
         }
     }
     if (auto scene = SceneOf(CurrentTrialMap)) SceneLoader::Instance->LoadLevelByName(*scene, false);
+    InterstitialTimer::ShowInterstitialIfReady("[NEWFREEMODETrialItem].StartMission()");
 }
 
 bool NEWFREEMODETrialItem::StartFirstOf(std::string_view folder) {

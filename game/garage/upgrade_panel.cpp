@@ -12,6 +12,7 @@
 #include "game/modes/top_bar.h"
 #include "game/progression/game_data.h"
 #include "game/progression/player_stats.h"
+#include "game/services/ad_controller.h"
 #include "game/services/no_internet_popup.h"
 #include "game/vehicle/car_stats.h"
 #include "platform/audio.h"
@@ -276,7 +277,7 @@ void UpgradePanel::BuyUpgrade() {
     if (cost <= RewardedUpgradeMaxCost) {
         Ref<UpgradePanel> self(this);
         Ref<CarStats> target(car);
-        Services::ads().ShowRewarded(BuyUpgradePlacement, [self, target, type, next] {
+        AdController::ShowRewarded(BuyUpgradePlacement, [self, target, type, next] {
             if (self) self->InstallRewarded(target, type, next);
         });
         return;

@@ -9,6 +9,8 @@
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/ad_controller.h"
+#include "game/services/interstitial_timer.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
 #include "platform/ads.h"
@@ -110,11 +112,16 @@ void FinishMissionPanel::HideFinishMissionPanel() {
     Time::setTimeScale(1);
 }
 
-void FinishMissionPanel::MenuButton() { PlayFlow::LoadGarage(); }
+void FinishMissionPanel::MenuButton() {
+    PlayFlow::LoadGarage();
+    if (!RewardDoubled) InterstitialTimer::ShowInterstitialIfReady("[FinishMissionPanel].MenuButton()");
+}
 
 void FinishMissionPanel::RestartButton() {
     // The trial is still selected in the session, so the reloaded map prepares it again.
-    PlayFlow::RestartMap();
+    if (PlayFlow::RestartMap() && !RewardDoubled) {
+        InterstitialTimer::ShowInterstitialIfReady("[FinishMissionPanel].RestartButton()");
+    }
 }
 
 void FinishMissionPanel::ContinueButton() {
@@ -140,6 +147,7 @@ void FinishMissionPanel::ContinueButton() {
     session->StartMission = true;
     Time::setTimeScale(1);
     if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(map->scene);
+    if (!RewardDoubled) InterstitialTimer::ShowInterstitialIfReady("[FinishMissionPanel].StartMission()");
 }
 
 void FinishMissionPanel::KeepDrivingButton() {
@@ -147,21 +155,19 @@ void FinishMissionPanel::KeepDrivingButton() {
 }
 
 void FinishMissionPanel::DoubleReward() {
-    // One request at a time: a second tap before the first ad pays must not pay twice.
-    if (RewardDoubled || adPending_) return;
+    // A second ad's reward finds the reward doubled already (CompleteMethod) and pays nothing.
+    if (RewardDoubled) return;
     if (!GameData::CheckInternetAvailability()) {
         NoInternetPopup::Show(nullptr);
         return;
     }
-    adPending_ = true;
     Ref<FinishMissionPanel> self(this);
-    Services::ads().ShowRewarded(DoubleRewardPlacement, [self] {
+    AdController::ShowRewarded(DoubleRewardPlacement, [self] {
         if (self) self->CompleteMethod();
     });
 }
 
 void FinishMissionPanel::CompleteMethod() {
-    adPending_ = false;
     if (RewardDoubled || !_controller) return;
     float reward = _controller->GetMissionReward();
     StopDoubleButton();

@@ -52,7 +52,6 @@ public:
 private:
     void AnimateDoubleButton();
     void StopDoubleButton();
-    bool adPending_ = false;
 };
 
 }  // namespace crumple

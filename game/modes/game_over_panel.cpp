@@ -7,7 +7,9 @@
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/ad_controller.h"
 #include "game/services/anaytics.h"
+#include "game/services/interstitial_timer.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
 #include "game/vehicle/car_container.h"
@@ -50,7 +52,6 @@ void GameOverPanel::OnDestroy() { DamageEvents::ShowGameOver.Remove(damageListen
 void GameOverPanel::Show(bool win) {
     if (IsShown()) return;
     RewardDoubled = false;
-    adPending_ = false;
     gameObject().SetActive(true);
     // The stunt money and experience were paid as the play went; they are shown here.
     moneyReward = 0;
@@ -138,21 +139,19 @@ void GameOverPanel::Update() {
 }
 
 void GameOverPanel::DoubleReward() {
-    // One request at a time: a second tap before the first ad pays must not pay twice.
-    if (RewardDoubled || adPending_) return;
+    // A second ad's reward finds the reward doubled already (CompleteMethod) and pays nothing.
+    if (RewardDoubled) return;
     if (!GameData::CheckInternetAvailability()) {
         NoInternetPopup::Show(nullptr);
         return;
     }
-    adPending_ = true;
     Ref<GameOverPanel> self(this);
-    Services::ads().ShowRewarded(DoubleRewardPlacement, [self] {
+    AdController::ShowRewarded(DoubleRewardPlacement, [self] {
         if (self) self->CompleteMethod();
     });
 }
 
 void GameOverPanel::CompleteMethod() {
-    adPending_ = false;
     if (RewardDoubled) return;
     SetActive(DoubleRewardButton, false);
     GameData::setMoney(GameData::Money() + moneyReward);
@@ -166,10 +165,13 @@ void GameOverPanel::CompleteMethod() {
 void GameOverPanel::MenuButton() {
     if (DerbyBotsContainer::Instance) DerbyBotsContainer::Instance->gameObject().SetActive(false);
     PlayFlow::LoadGarage();
+    if (!RewardDoubled) InterstitialTimer::ShowInterstitialIfReady("[GameOverPanel].MenuButton()");
 }
 
 void GameOverPanel::RestartButton() {
-    PlayFlow::RestartMap();
+    if (PlayFlow::RestartMap() && !RewardDoubled) {
+        InterstitialTimer::ShowInterstitialIfReady("[GameOverPanel].RestartButton()");
+    }
     Hide();
 }
 
@@ -194,6 +196,7 @@ void GameOverPanel::NextTrial() {
     SessionData::LegacyMapName = next->DerbyMapName;
     Time::setTimeScale(1);
     if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(next->DerbyMapName);
+    if (!RewardDoubled) InterstitialTimer::ShowInterstitialIfReady("[GameOverPanel].NextTrial()");
 }
 
 void GameOverPanel::Describe(ComponentClass<GameOverPanel>& c) {

@@ -56,7 +56,6 @@ private:
     void ShowWayOn(bool win);
     void ShowDerbyTrialWin();
     void ShowRewardTexts(float shownMoney, float shownSp);
-    bool adPending_ = false;
     int damageListener_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "game/modes/top_bar.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/interstitial_timer.h"
 #include "game/services/screenshot_panel.h"
 #include "platform/engine/component_class.h"
 
@@ -29,10 +30,13 @@ void PausePanel::MenuButton() {
     }
 }
 
-void PausePanel::ExitToGarageButton() { PlayFlow::LoadGarage(); }
+void PausePanel::ExitToGarageButton() {
+    PlayFlow::LoadGarage();
+    InterstitialTimer::ShowInterstitialIfReady("[PausePanel].ExitToGarageButton()");
+}
 
 void PausePanel::RestartButton() {
-    PlayFlow::RestartMap();
+    if (PlayFlow::RestartMap()) InterstitialTimer::ShowInterstitialIfReady("[PausePanel].RestartButton()");
 }
 
 void PausePanel::ContinueButton() {

@@ -92,9 +92,15 @@
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
 #include "game/scenes/game_scenes.h"
+#include "game/services/ad_banner_in_play.h"
+#include "game/services/ad_controller.h"
+#include "game/services/ads_label.h"
+#include "game/services/check_admix.h"
+#include "game/services/interstitial_timer.h"
 #include "game/services/load_error_notice.h"
 #include "game/services/no_internet_popup.h"
 #include "game/services/scene_loader.h"
+#include "game/services/video_is_loading_popup.h"
 #include "game/vehicle/animated_nos_button.h"
 #include "game/vehicle/broken_glass_effect.h"
 #include "game/vehicle/car_container.h"
@@ -140,6 +146,12 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<GameData>("GameData");
     Components::Register<SceneLoader>("SceneLoader");
     Components::Register<NoInternetPopup>("NoInternetPopup");
+    Components::Register<AdController>("AdController");
+    Components::Register<AdBannerInPlay>("AdBannerInPlay");
+    Components::Register<InterstitialTimer>("InterstitialTimer");
+    Components::Register<VideoIsLoadingPopup>("VideoIsLoadingPopup");
+    Components::Register<AdsLabel>("AdsLabel");
+    Components::Register<CheckAdmix>("CheckAdmix");
     Components::Register<LoadErrorNotice>("LoadErrorNotice");
     Components::Register<MaterialPreloader>("MaterialPreloader");
     RegisterSettingsClasses();

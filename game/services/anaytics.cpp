@@ -1,6 +1,7 @@
 #include "game/services/anaytics.h"
 
 #include "game/progression/session_data.h"
+#include "platform/device.h"
 #include "platform/services.h"
 
 namespace crumple {
@@ -21,6 +22,18 @@ void Anaytics::Init() {
     // Our analytics backend has no platform dependencies to check, so the remote-settings
     // fetch starts at once.
     if (SessionData::Instance) SessionData::Instance->InitializeRemoteConfig();
+    ConnectAttribution();
+    // Each return to the window is a new session for attribution. One listener however often
+    // the game starts in this process (tests start it many times).
+    static Listeners<>::Handle resumed = 0;
+    Application::focusRegained().Remove(resumed);
+    resumed = Application::focusRegained().Add(ConnectAttribution);
+}
+
+void Anaytics::ConnectAttribution() {
+    AttributionService& attribution = Services::attribution();
+    attribution.OptIn();
+    attribution.Connect();
 }
 
 void Anaytics::SceneLoaded(const std::string& _sceneName) {

@@ -7,8 +7,10 @@ namespace crumple {
 
 class Anaytics {
 public:
-    // Switches the service to debug logging and starts the remote-settings fetch.
+    // Switches the service to debug logging, starts the remote-settings fetch and connects
+    // the attribution service, now and on every return to the window.
     static void Init();
+    static void ConnectAttribution();
 
     static void SceneLoaded(const std::string& _sceneName);
     static void FirstSuccessfulNotGarageLoad(const std::string& _sceneName);

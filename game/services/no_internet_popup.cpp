@@ -13,7 +13,9 @@ void NoInternetPopup::Show(std::function<void()> onHide) {
         return;
     }
     Log::Info("network unreachable: waiting for it to come back");
-    Instance->onHide_ = std::move(onHide);
+    // A popup already up for a start-up step keeps that step's action.
+    if (onHide) Instance->onHide_ = std::move(onHide);
+    if (Instance->gameObject().activeSelf()) return;
     Instance->gameObject().SetActive(true);
     Instance->StartCoroutine(Instance->WatchNetwork());
 }
@@ -37,7 +39,7 @@ Routine NoInternetPopup::WatchNetwork() {
 }
 
 void NoInternetPopup::Describe(ComponentClass<NoInternetPopup>& c) {
-    c.Operation("Reconnect", &NoInternetPopup::Reconnect);
+    c.Operation("Reconnect", &NoInternetPopup::Reconnect).Operation("Hide", &NoInternetPopup::Hide);
 }
 
 }  // namespace crumple

@@ -1,6 +1,7 @@
 #pragma once
 // The popup shown while the network is unreachable. It checks again every second (and on its
-// reconnect button) and, once the network answers, hides itself and runs its on-hide action.
+// reconnect button) and, once the network answers, hides itself and runs its on-hide action;
+// its close button hides it at once (the player goes on without network).
 #include <functional>
 
 #include "platform/engine.h"
@@ -12,8 +13,8 @@ public:
     static void Describe(ComponentClass<NoInternetPopup>& c);
     static inline NoInternetPopup* Instance = nullptr;
 
-    // Shows the popup with the action to run once it hides; without a popup in the scene the
-    // action runs at once.
+    // Shows the popup with the action to run once it hides (none given: an action stored
+    // before stays); without a popup in the scene the action runs at once.
     static void Show(std::function<void()> onHide);
     void Reconnect();
     void Hide();

@@ -6,6 +6,7 @@
 
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/ad_controller.h"
 #include "game/services/no_internet_popup.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_health.h"
@@ -14,7 +15,6 @@
 #include "platform/ads.h"
 #include "platform/device.h"
 #include "platform/engine/component_class.h"
-#include "platform/services.h"
 
 namespace crumple {
 // Hundreds round half to even: 62500 -> 62400.
@@ -76,7 +76,7 @@ void RepairButton::RepairButtonClick() {
         NoInternetPopup::Show({});
         return;
     }
-    Services::ads().ShowRewarded(kPlacement, [] { RepairPlayerCar(); });
+    AdController::ShowRewarded(kPlacement, [] { RepairPlayerCar(); });
 }
 
 void RepairButton::Describe(ComponentClass<RepairButton>& c) {

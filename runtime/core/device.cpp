@@ -7,6 +7,7 @@
 
 #include "build_info.h"
 #include "platform/log.h"
+#include "platform/services.h"
 #include "runtime/core/device_settings.h"
 #include "runtime/core/spawn.h"
 
@@ -40,6 +41,8 @@ std::string Application::systemLanguage() {
 }
 
 NetworkReachability Application::internetReachability() {
+    // Played offline (--offline, or the remote setting "Offline"): every path without network.
+    if (TheDevice().offline || Services::remoteConfig().GetBool("Offline")) return NetworkReachability::NotReachable;
     if (TheDevice().reachability) return *TheDevice().reachability;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
@@ -87,7 +90,19 @@ void Application::OpenURL(const std::string& url) {
 
 const std::vector<std::string>& Application::urlsOpened() { return TheDevice().urlsOpened; }
 bool Application::isFocused() { return TheDevice().focused; }
-void Application::setFocused(bool focused) { TheDevice().focused = focused; }
+
+void Application::setFocused(bool focused) {
+    bool regained = focused && !TheDevice().focused;
+    TheDevice().focused = focused;
+    if (regained) focusRegained().Invoke();
+}
+
+Listeners<>& Application::focusRegained() {
+    // Never destroyed: services that outlive main's end (the embedded defaults) still take
+    // their handlers off it.
+    static auto* listeners = new Listeners<>();
+    return *listeners;
+}
 
 void Application::Quit() { TheDevice().quitRequested = true; }
 bool Application::quitRequested() { return TheDevice().quitRequested; }

@@ -13,6 +13,7 @@ struct DeviceSettings {
     int sleepTimeout = SleepTimeout::SystemSetting;
     std::string language;                                  // empty: from the environment
     std::optional<NetworkReachability> reachability;       // empty: probe the interfaces
+    bool offline = false;                                  // --offline: no network, whatever the rest says
     std::optional<std::string> deviceId;                   // empty: /etc/machine-id
     bool headless = false;
     bool unattended = false;

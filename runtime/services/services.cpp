@@ -7,7 +7,8 @@
 #include "runtime/services/file_remote_config.h"
 #include "runtime/services/json_localization.h"
 #include "runtime/services/jsonl_analytics.h"
-#include "runtime/services/local_ads.h"
+#include "runtime/services/local_attribution.h"
+#include "runtime/services/simulated_ads.h"
 
 namespace crumple {
 namespace {
@@ -17,10 +18,12 @@ struct Defaults {
     RemoteConfig* remoteConfig = nullptr;
     AnalyticsService* analytics = nullptr;
     AdsService* ads = nullptr;
+    AttributionService* attribution = nullptr;
     Localization* localization = nullptr;
     std::unique_ptr<FileRemoteConfig> ownRemoteConfig;
     std::unique_ptr<JsonlAnalytics> ownAnalytics;
-    std::unique_ptr<LocalAds> ownAds;
+    std::unique_ptr<SimulatedAds> ownAds;
+    std::unique_ptr<LocalAttribution> ownAttribution;
     std::unique_ptr<JsonLocalization> ownLocalization;
 };
 
@@ -55,8 +58,15 @@ AnalyticsService& Services::analytics() {
 AdsService& Services::ads() {
     Defaults& d = TheServices();
     if (d.ads) return *d.ads;
-    if (!d.ownAds) d.ownAds = std::make_unique<LocalAds>();
+    if (!d.ownAds) d.ownAds = std::make_unique<SimulatedAds>();
     return *d.ownAds;
+}
+
+AttributionService& Services::attribution() {
+    Defaults& d = TheServices();
+    if (d.attribution) return *d.attribution;
+    if (!d.ownAttribution) d.ownAttribution = std::make_unique<LocalAttribution>();
+    return *d.ownAttribution;
 }
 
 Localization& Services::localization() {
@@ -69,6 +79,7 @@ Localization& Services::localization() {
 void Services::SetRemoteConfig(RemoteConfig* service) { TheServices().remoteConfig = service; }
 void Services::SetAnalytics(AnalyticsService* service) { TheServices().analytics = service; }
 void Services::SetAds(AdsService* service) { TheServices().ads = service; }
+void Services::SetAttribution(AttributionService* service) { TheServices().attribution = service; }
 void Services::SetLocalization(Localization* service) { TheServices().localization = service; }
 
 }  // namespace crumple

@@ -19,6 +19,7 @@ GameRun::GameRun(const std::string& dataDir, RunOptions options) {
     boot.seed = 1234;
     boot.language = options.language;
     boot.logLevel = "warning";
+    boot.offline = options.offline;
     boot_ = std::make_unique<GameBoot>(boot);
     boot_->Start();
     remote_ = std::make_unique<FileRemoteConfig>(FileRemoteConfig::Options{
@@ -28,6 +29,7 @@ GameRun::GameRun(const std::string& dataDir, RunOptions options) {
     Services::SetRemoteConfig(remote_.get());
     Services::SetAnalytics(&analytics);
     Services::SetAds(&ads);
+    Services::SetAttribution(&attribution);
 }
 
 GameRun::~GameRun() { boot_.reset(); }

@@ -8,7 +8,8 @@
 
 #include "app/boot/game_boot.h"
 #include "runtime/services/file_remote_config.h"
-#include "runtime/services/local_ads.h"
+#include "runtime/services/local_attribution.h"
+#include "runtime/services/simulated_ads.h"
 #include "tests/support/recording_services.h"
 
 namespace crumple::test {
@@ -20,6 +21,7 @@ struct RunOptions {
     bool unattended = false;   // as a headless run without a script: consent for this run only
     FileRemoteConfig::Mode remoteMode = FileRemoteConfig::Mode::Normal;
     double remoteLatency = 0;
+    bool offline = false;      // as --offline: the device reports no network
 };
 
 class GameRun {
@@ -40,7 +42,9 @@ public:
     std::string ActiveScene() const;
 
     RecordingAnalytics analytics;
-    LocalAds ads;
+    // Ads are watched to their end at once unless a test turns that off (ads.setWatchAtOnce).
+    SimulatedAds ads{true};
+    LocalAttribution attribution;
 
 private:
     std::unique_ptr<FileRemoteConfig> remote_;

@@ -28,10 +28,11 @@ TEST_F(GarageScreens, EveryWindowShowsItsPanelsOverTheRoom) {
     Picture first = Shot("first_car");
     if (!home.pixels || !browsing.pixels || !first.pixels) return;
     const int header = home.height * 68 / 720;
-    // Home: the header's money in gold, the start button orange, online blue.
+    // Home: the header's money in gold, the start button orange, online blue above it (the
+    // banner takes the bottom centre).
     EXPECT_GT(home.Share(Gold, 0, header), 0.01);
     EXPECT_GT(home.Share(Orange, home.height * 4 / 5, home.height), 0.05);
-    EXPECT_GT(home.Share(Blue, home.height * 4 / 5, home.height), 0.02);
+    EXPECT_GT(home.Share(Blue, home.height * 2 / 3, home.height * 4 / 5), 0.02);
     // Browsing a locked car: its closed-car panel on the right with the test-drive button.
     EXPECT_GT(browsing.Share(Blue, 0, browsing.height, browsing.width * 2 / 3, browsing.width), 0.02);
     // The first-car choice: its green button under the car, no header.

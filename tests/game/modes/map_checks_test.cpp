@@ -92,7 +92,7 @@ TEST_F(MapChecksTest, ACheckpointMayNotStandOffTheMapOrInsideABuilding) {
             GameObject::Create(m.name, &chain->transform())->transform().setPosition(m.at);
         }
     });
-    auto issues = Check("City", {plane, house, trial});
+    auto issues = Check("TestTrack", {plane, house, trial});  // a scene without a coin total
     ASSERT_EQ(issues.size(), 2u);
     EXPECT_EQ(issues[0].object, "Trial1/CheckPoints/CP1");
     EXPECT_NE(issues[0].message.find("inside the building \"House\""), std::string::npos) << issues[0].message;
