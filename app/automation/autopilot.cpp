@@ -1,8 +1,10 @@
 #include "app/automation/autopilot.h"
 
+#include "game/modes/checkpoints_container.h"
 #include "game/modes/mission_controller.h"
 #include "game/modes/missions_container.h"
 #include "game/modes/waypoint_arrow.h"
+#include "game/vehicle/car_container.h"
 
 namespace crumple {
 namespace {
@@ -40,6 +42,8 @@ std::optional<std::string> Autopilot::FollowWaypoints(std::string& error) {
     AiDriver* driver = Take(error);
     if (!driver) return std::nullopt;
     waypoints_ = true;
+    driver->limitSpeed = true;
+    driver->maximumSpeed = kTrialKmh;
     GameObject* target = WaypointTarget();
     driver->DriveTo(target);
     return target ? "driving to " + PathOf(*target) : "no waypoint target yet; the car waits for one";
@@ -71,6 +75,41 @@ void Autopilot::Refresh() {
     if (!driver_ || !waypoints_) return;
     GameObject* target = WaypointTarget();
     if (driver_->goal() != target) driver_->DriveTo(target);
+    SlowForTurns();
+    ResetWhenStuck();
+}
+
+// Near a checkpoint where the way turns sharply, the autopilot slows as a driver would, so the
+// car makes the corner instead of running on into what stands beyond it.
+void Autopilot::SlowForTurns() {
+    driver_->maximumSpeed = kTrialKmh;
+    MissionsContainer* missions = MissionsContainer::Instance;
+    MissionController* trial = missions ? missions->CurrentMissionController.get() : nullptr;
+    CheckPointsContainer* chain = trial ? trial->_checkPointsContainer.get() : nullptr;
+    if (!trial || !chain || !trial->MissionInProgress()) return;
+    Transform* next = chain->At(trial->currCheckpoint + 1);
+    Transform* after = chain->At(trial->currCheckpoint + 2);
+    if (!next || !after) return;
+    Vector3 here = driver_->transform().position();
+    Vector3 in = next->position() - here, out = after->position() - next->position();
+    in.y = out.y = 0;
+    if (in.magnitude() > kTurnSlowDistance || in.magnitude() < 1e-3f || out.magnitude() < 1e-3f) return;
+    float cosine = Vector3::Dot(in.normalized(), out.normalized());
+    if (cosine < kSharpTurnCosine) driver_->maximumSpeed = kTurnKmh;
+}
+
+void Autopilot::ResetWhenStuck() {
+    auto* car = driver_->GetComponent<VehicleController>();
+    CarContainer* holder = CarContainer::Instance;
+    if (!car || !holder || !holder->trialReset || !car->canControl) {
+        stuckTime_ = 0;
+        return;
+    }
+    bool stuck = car->transform().up().y < 0.3f || car->speed() < kStuckKmh;
+    stuckTime_ = stuck ? stuckTime_ + Time::deltaTime() : 0;
+    if (stuckTime_ < kStuckSeconds) return;
+    stuckTime_ = 0;
+    holder->trialReset();
 }
 
 }  // namespace crumple

@@ -15,6 +15,7 @@
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/game_services.h"
+#include "platform/local_files.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -72,6 +73,7 @@ GameBoot::~GameBoot() {
     Services::SetLocalization(nullptr);
     GameServices::Set(nullptr);
     PrefsStore::Close();
+    LocalFiles::SetFolder("");
     Log::SetFile("");
 }
 
@@ -107,6 +109,7 @@ void GameBoot::Start() {
     Log::Info("random seed " + std::to_string(seed));
 
     PrefsStore::Open((fs::path(dataDir_) / "prefs.db").string());
+    LocalFiles::SetFolder(dataDir_);
     // The window reads its remembered size and settings from the store.
     Graphics::Open({.headless = options_.headless});
     Assets::SetDataRoot(options_.contentDir);

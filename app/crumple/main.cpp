@@ -7,6 +7,7 @@
 
 #include "app/automation/script_runner.h"
 #include "app/boot/content_folder.h"
+#include "app/calibrate/trial_calibration.h"
 #include "app/boot/data_check.h"
 #include "app/boot/game_boot.h"
 #include "app/crumple/whole_number_check.h"
@@ -57,6 +58,28 @@ int Play(int argc, char** argv) {
                        "Check every scene, layout and template of a content folder (default: the game's own) "
                        "and print each issue with its file, object, component and field; exit 1 on any")
             ->expected(0, 1);
+    crumple::CalibrationOptions calibration;
+    bool calibrating = false;
+    CLI::Option* calibrate =
+        cli.add_flag("--calibrate-trials", calibrating,
+                     "Drive every trial headless with the autopilot, in the starting car plain and fully "
+                     "upgraded, and print the times and the limits they give; exit 1 when one is not finished");
+    cli.add_flag("--check", calibration.check,
+                 "With --calibrate-trials: also fail on a trial whose plain time is over Mission_Time2 or whose "
+                 "upgraded time is over Mission_Time3")
+        ->needs(calibrate);
+    cli.add_option("--write", calibration.write,
+                   "With --calibrate-trials: update this limits file (tools/trials/limits.json) with the results")
+        ->needs(calibrate);
+    cli.add_option("--maps", calibration.maps, "With --calibrate-trials: only these maps (default: all four)")
+        ->delimiter(',')
+        ->needs(calibrate);
+    cli.add_option("--trials", calibration.trials, "With --calibrate-trials: only these trial numbers")
+        ->delimiter(',')
+        ->needs(calibrate);
+    cli.add_option("--sample", calibration.sample, "With --calibrate-trials: trial 1 and every N-th after it")
+        ->check(crumple::WholeNumberIn<int>(1, 1000))
+        ->needs(calibrate);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -79,6 +102,16 @@ int Play(int argc, char** argv) {
             std::cerr << "crumple: " << e.what() << '\n';
             return 2;
         }
+    }
+
+    if (calibrating) {
+        try {
+            calibration.contentDir = crumple::ContentFolder::Resolve(options.contentDir);
+        } catch (const crumple::ContentFolderError& e) {
+            std::cerr << "crumple: " << e.what() << '\n';
+            return 2;
+        }
+        return crumple::CalibrateTrials(calibration, std::cout);
     }
 
     // A headless run without a script has nobody to answer the consent question.

@@ -2,6 +2,7 @@
 
 #include "game/modes/mission_canvas.h"
 #include "game/modes/mission_controller.h"
+#include "game/modes/missions_container.h"
 #include "game/modes/play_flow.h"
 #include "game/modes/top_bar.h"
 #include "game/modes/whole_numbers.h"
@@ -18,6 +19,7 @@
 #include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "platform/tween.h"
 
 namespace crumple {
 namespace {
@@ -64,6 +66,7 @@ void FinishMissionPanel::ShowFinishMissionPanel(MissionController& mc) {
     if (tutorialDone) {
         bool doubling = reward > 1;
         SetActive(DoubleRewardButton, doubling);
+        if (doubling) AnimateDoubleButton();
         SetActive(DoubledRewardText, false);
         if (!doubling) SetActive(RewardTextObject, false);
     } else {
@@ -76,6 +79,32 @@ void FinishMissionPanel::ShowFinishMissionPanel(MissionController& mc) {
         SetStar(Star3, StarOn);
     }
     RewardDoubled = false;
+}
+
+// Unscaled, so it runs whatever the game's time does behind the panel.
+void FinishMissionPanel::AnimateDoubleButton() {
+    StopDoubleButton();
+    Transform& button = DoubleRewardButton->transform();
+    button.localScale = Vector3{0, 0, 0};
+    Ref<GameObject> target = DoubleRewardButton;
+    Tweens::Scale(button, 1, kDoubleGrow)
+        .SetDelay(kDoubleDelay)
+        .SetUpdate(true)
+        .SetTarget(*DoubleRewardButton)
+        .OnComplete([target] {
+            if (!target) return;
+            Tweens::Scale(target->transform(), kPulseScale, kPulse)
+                .SetEase(Ease::InSine)
+                .SetLoops(-1, LoopType::Yoyo)
+                .SetUpdate(true)
+                .SetTarget(*target);
+        });
+}
+
+void FinishMissionPanel::StopDoubleButton() {
+    if (!DoubleRewardButton) return;
+    Tweens::Kill(*DoubleRewardButton);
+    DoubleRewardButton->transform().localScale = Vector3{1, 1, 1};
 }
 
 void FinishMissionPanel::HideFinishMissionPanel() {
@@ -107,7 +136,7 @@ void FinishMissionPanel::ContinueButton() {
         return;
     }
     SessionData* session = SessionData::Instance;
-    auto map = session ? MapOf(static_cast<int>(session->LastMap)) : std::nullopt;
+    auto map = session ? MapOf(static_cast<int>(MissionsContainer::TrialList())) : std::nullopt;
     if (!map) return;
     if (SessionData::Mission2Start >= map->trialsCount) {
         MenuButton();
@@ -141,6 +170,7 @@ void FinishMissionPanel::DoubleReward() {
 void FinishMissionPanel::CompleteMethod() {
     if (RewardDoubled || !_controller) return;
     float reward = _controller->GetMissionReward();
+    StopDoubleButton();
     SetActive(DoubleRewardButton, false);
     SetActive(DoubledRewardText, true);
     GameData::setMoney(GameData::Money() + reward);

@@ -46,7 +46,12 @@ public:
     void KeepDrivingButton();  // stays on the map in free ride
     void CompleteMethod();  // the rewarded ad was watched to the end
 
+    // The double-reward button: it grows in after a pause, then pulses until it is pressed.
+    static constexpr float kDoubleDelay = 2.5f, kDoubleGrow = 1, kPulse = 1, kPulseScale = 0.8f;
+
 private:
+    void AnimateDoubleButton();
+    void StopDoubleButton();
 };
 
 }  // namespace crumple

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/modes/checkpoint_checks.h"
 #include "game/modes/coin_trigger.h"
 #include "game/modes/coins_container.h"
 #include "game/modes/ground_plane.h"
@@ -92,6 +93,7 @@ std::vector<DataIssue> MapChecks::Run(const std::string& sceneName, const std::s
     std::string fileName = file + ".json";
     CheckCoins(sceneName, fileName, roots, issues);
     CheckSpawnPoints(fileName, roots, issues);
+    CheckpointChecks::Run(fileName, roots, issues);
     return issues;
 }
 

@@ -7,7 +7,11 @@
 #include "game/modes/missions_container.h"
 #include "game/modes/pause_panel.h"
 #include "game/modes/start_freemode_panel.h"
+#include "game/modes/police_bots_container.h"
+#include "game/modes/police_car.h"
 #include "game/modes/top_bar.h"
+#include "game/modes/traffic_car.h"
+#include "game/modes/traffic_system.h"
 #include "game/modes/waypoint_arrow.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
@@ -20,10 +24,6 @@
 
 namespace crumple {
 namespace {
-
-SessionData::LastMapChoosePosition LastMap() {
-    return SessionData::Instance ? SessionData::Instance->LastMap : SessionData::LastMapChoosePosition::Garage;
-}
 
 void StopBody(VehicleController& car) {
     if (Rigidbody* rb = car.rigidbody()) {
@@ -52,7 +52,9 @@ void MissionController::Awake() {
     if (_checkPointsContainer) _checkPointsContainer->Collect();
 }
 
-int MissionController::StoredStars() const { return GameData::GetTrialStarsCount(LastMap(), MissionId); }
+int MissionController::StoredStars() const {
+    return GameData::GetTrialStarsCount(MissionsContainer::TrialList(), MissionId);
+}
 
 void MissionController::PreStartMission() {
     if (SessionData::Instance) SessionData::Instance->StartMission = true;
@@ -67,6 +69,7 @@ void MissionController::PreStartMission() {
     MissionCanvas::ShowMapProgresses(false);
     MissionCanvas::ShowStartMissionPanel();
     if (StartFreemodePanel::Instance) StartFreemodePanel::Instance->Hide();
+    SetTraffic(false);
 
     currCheckpoint = 0;
     time = 0;
@@ -172,7 +175,7 @@ void MissionController::Finish() {
     if (car) car->canControl = false;
 
     int stars = StarsForTime(time, Mission_Time2, Mission_Time3);
-    if (stars > StoredStars()) GameData::SetTrialStarsCount(LastMap(), MissionId, stars);
+    if (stars > StoredStars()) GameData::SetTrialStarsCount(MissionsContainer::TrialList(), MissionId, stars);
     if (GameData::IsPreTutorialCompleted()) {
         float reward = GetMissionReward();
         GameData::setMoney(GameData::Money() + reward);
@@ -184,6 +187,7 @@ void MissionController::Finish() {
 }
 
 float MissionController::GetMissionReward() const {
+    if (!MissionsContainer::KeepsStars()) return 0;
     return RewardFor(StoredStars(), old_stars_record, Mission_Reward1, Mission_Reward2, Mission_Reward3);
 }
 
@@ -231,8 +235,31 @@ void MissionController::SetTrialReset(bool on) {
     }
 }
 
+// The map's traffic and police leave the roads for a trial (a trial chosen in the garage never
+// sees them), so a run meets the roads its limits were calibrated on; the traffic comes back
+// when the player drives on.
+void MissionController::SetTraffic(bool on) {
+    if (!on) {
+        for (TrafficCar* car : FindObjectsOfType<TrafficCar>()) Destroy(&car->gameObject());
+        for (PoliceCar* police : FindObjectsOfType<PoliceCar>()) Destroy(&police->gameObject());
+        if (PoliceBotsContainer::Instance) Destroy(&PoliceBotsContainer::Instance->gameObject());
+        for (TrafficSystem* traffic : FindObjectsOfType<TrafficSystem>()) {
+            traffic->gameObject().SetActive(false);
+            pausedTraffic_.emplace_back(traffic);
+        }
+        return;
+    }
+    for (const Ref<TrafficSystem>& traffic : pausedTraffic_) {
+        if (!traffic) continue;
+        traffic->gameObject().SetActive(true);
+        if (!traffic->initialised() && car) traffic->Initialise(car->gameObject());
+    }
+    pausedTraffic_.clear();
+}
+
 void MissionController::FinishMission() {
     if (SessionData::Instance) SessionData::Instance->StartMission = false;
+    SetTraffic(true);
     missionFinished_ = true;
     TopBar::UpdateTopBar();
     if (car) car->canControl = true;
@@ -241,6 +268,7 @@ void MissionController::FinishMission() {
 
 void MissionController::ExitMission() {
     if (SessionData::Instance) SessionData::Instance->StartMission = false;
+    SetTraffic(true);
     if (WaypointArrow::Instance) WaypointArrow::Instance->HideArrow();
     missionInProgress_ = false;
     SetTrialReset(false);

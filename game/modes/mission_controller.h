@@ -5,12 +5,15 @@
 // level's reward. The controller spawns its trigger volumes from the templates
 // "MissionStartTrigger" (at the start), "CheckPointTrigger" and "FinishTrigger" (one at a time,
 // at the next checkpoint) and shows its progress through MissionCanvas and WaypointArrow.
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/vehicle.h"
 
 namespace crumple {
 
 class CheckPointsContainer;
+class TrafficSystem;
 
 class MissionController : public Component {
 public:
@@ -68,11 +71,13 @@ private:
     void DestroySpawnedTriggers();
     void PlaceCarAt(int checkpoint);
     void SetTrialReset(bool on);
+    void SetTraffic(bool on);
     void Finish();
 
     bool missionInProgress_ = false;
     bool missionFinished_ = false;
     RoutineHandle resetRoutine_;
+    std::vector<Ref<TrafficSystem>> pausedTraffic_;
 };
 
 }  // namespace crumple

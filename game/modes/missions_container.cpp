@@ -5,6 +5,7 @@
 #include "game/modes/coins_container.h"
 #include "game/modes/mission_controller.h"
 #include "game/progression/session_data.h"
+#include "platform/engine/component_class.h"
 #include "platform/log.h"
 
 namespace crumple {
@@ -31,6 +32,23 @@ void MissionsContainer::Start() {
         return;
     }
     mission->PreStartMission();
+}
+
+SessionData::LastMapChoosePosition MissionsContainer::TrialList() {
+    using Map = SessionData::LastMapChoosePosition;
+    if (Instance && Instance->trialList != Map::Garage) return Instance->trialList;
+    return SessionData::Instance ? SessionData::Instance->LastMap : Map::Garage;
+}
+
+bool MissionsContainer::KeepsStars() {
+    using Map = SessionData::LastMapChoosePosition;
+    switch (TrialList()) {
+        case Map::Trials_CrashArena:
+        case Map::Trials_FREEMODE_INDUSTRIAL:
+        case Map::Trials_City:
+        case Map::Trials_CRASHARENA1: return true;
+        default: return false;
+    }
 }
 
 MissionController* MissionsContainer::Find(int missionId) const {
@@ -60,6 +78,14 @@ void MissionsContainer::DisableMissionsExceptCurrent(MissionController* mission)
 int MissionsContainer::GetFinishedMissionsCount() const {
     return static_cast<int>(std::count_if(MissionControllers.begin(), MissionControllers.end(),
                                           [](const auto& m) { return m && m->MissionFinished(); }));
+}
+
+void MissionsContainer::Describe(ComponentClass<MissionsContainer>& c) {
+    using Map = SessionData::LastMapChoosePosition;
+    c.Enum("trialList", &MissionsContainer::trialList,
+           {{"Garage", Map::Garage}, {"Trials_CrashArena", Map::Trials_CrashArena},
+            {"Trials_FREEMODE_INDUSTRIAL", Map::Trials_FREEMODE_INDUSTRIAL}, {"Trials_City", Map::Trials_City},
+            {"Trials_CRASHARENA1", Map::Trials_CRASHARENA1}});
 }
 
 }  // namespace crumple

@@ -55,7 +55,9 @@
 #include "game/modes/checkpoints_container.h"
 #include "game/modes/finish_mission_panel.h"
 #include "game/modes/mission_canvas.h"
+#include "game/modes/ghost_car.h"
 #include "game/modes/mission_controller.h"
+#include "game/modes/mission_pause_buttons.h"
 #include "game/modes/mission_start_trigger.h"
 #include "game/modes/missions_container.h"
 #include "game/modes/start_mission_panel.h"
@@ -258,8 +260,10 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<CheckPointsContainer>("CheckPointsContainer");
     Components::Register<CheckPointTrigger>("CheckPointTrigger");
     Components::Register<FinishMissionPanel>("FinishMissionPanel");
+    Components::Register<GhostCar>("GhostCar");
     Components::Register<MissionController>("MissionController");
     Components::Register<MissionsContainer>("MissionsContainer");
+    Components::Register<MissionPauseButtons>("MissionPauseButtons");
     Components::Register<MissionStartTrigger>("MissionStartTrigger");
     Components::Register<StartMissionPanel>("StartMissionPanel");
     Components::Register<WaypointArrow>("WaypointArrow");

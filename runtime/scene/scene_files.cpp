@@ -143,15 +143,29 @@ std::vector<std::string> LayoutFiles() {
     return files;
 }
 
+// In a running scene a template is built under an inactive holder, so that no component
+// wakes before the file has set its fields (a Block would make a collider it was told not to
+// have); the instance wakes as it leaves the holder. A scene being built wakes its objects only
+// when it is shown, so there the template is built in place.
 GameObject* InstantiateTemplateFile(const std::string& path) {
     SceneBuild build("templates/" + path);
     std::vector<const SceneJson*> entries = build.RootEntries();
-    GameObject* root = entries.size() == 1 ? build.Create(*entries[0], nullptr) : nullptr;
+    SceneRuntime& scenes = SceneRuntime::Get();
+    GameObject* holder = nullptr;
+    if (&scenes.creationScene() == &scenes.active()) {
+        holder = GameObject::Create("TemplateHolder");
+        holder->SetActive(false);
+    }
+    GameObject* root = entries.size() == 1 ? build.Create(*entries[0], holder ? &holder->transform() : nullptr) : nullptr;
     if (build.ok() && entries.size() != 1) {
         Log::Error("templates/" + path + ".json: a template file holds one \"object\"");
     }
     build.ResolveDeferred();
     build.Report();
+    if (holder) {
+        if (root) root->transform().SetParent(nullptr, false);
+        Destroy(holder);
+    }
     return root;
 }
 

@@ -205,7 +205,8 @@ def main():
         mk.boundary_walls(HALF, 4, WALL),
         mk.include("layouts/free_ride_common"),
     ] + features + [dressing()] + police_and_traffic() + [mk.spawn_points(SPAWNS), anchors,
-                    mk.coins_container(coins, target_mode=True)]
+                    mk.coins_container(coins, target_mode=True),
+                    mk.include("scenes/trials/CRASHARENA1")]  # tools/trials/CRASHARENA1.py
     mk.write_scene(objects)
 
 

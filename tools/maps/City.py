@@ -518,6 +518,7 @@ def build():
     if len(coins) != TOTAL_COINS:
         sys.exit("City: %d coins, the map needs %d" % (len(coins), TOTAL_COINS))
     objects.append(mk.coins_container(coins))
+    objects.append(mk.include("scenes/trials/City"))  # tools/trials/City.py
     return objects
 
 

@@ -488,6 +488,7 @@ def build():
     if len(coins) != TOTAL_COINS:
         sys.exit("FREEMODE_INDUSTRIAL: %d coins, the map needs %d" % (len(coins), TOTAL_COINS))
     objects.append(mk.coins_container(coins))
+    objects.append(mk.include("scenes/trials/FREEMODE_INDUSTRIAL"))  # tools/trials/FREEMODE_INDUSTRIAL.py
     return objects
 
 

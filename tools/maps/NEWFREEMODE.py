@@ -295,7 +295,8 @@ def main():
     ] + features + props() + [roads(), dressing()] + police_and_traffic() + [
                               mk.spawn_points(SPAWNS),
                               anchors,
-                              mk.coins_container(coins, target_mode=False)]
+                              mk.coins_container(coins, target_mode=False),
+                              mk.include("scenes/trials/NEWFREEMODE")]  # tools/trials/NEWFREEMODE.py
     mk.write_scene(objects)
 
 

@@ -1,12 +1,15 @@
-// The checks a built map must pass before it is shown: as many coins as the map's total, and
-// no spawn point under the ground (a ground plane's or the terrain's surface).
+// The checks a built map must pass before it is shown: as many coins as the map's total, no
+// spawn point under the ground (a ground plane's or the terrain's surface), no trial
+// checkpoint off the map or in a building.
 #include <gtest/gtest.h>
 
+#include "game/modes/checkpoints_container.h"
 #include "game/modes/coin_trigger.h"
 #include "game/modes/coins_container.h"
 #include "game/modes/ground_plane.h"
 #include "game/modes/map_checks.h"
 #include "game/vehicle/spawn_points.h"
+#include "game/world/building.h"
 #include "game/world/terrain.h"
 #include "tests/support/engine_fixture.h"
 
@@ -67,6 +70,34 @@ TEST_F(MapChecksTest, ASpawnPointMayNotStandUnderTheGround) {
     EXPECT_NE(issues[0].message.find("6.00 m under the ground (its surface is at 10.00 m)"), std::string::npos)
         << issues[0].message;
     EXPECT_EQ(issues[1].object, "SpawnPoints/Spawn4") << "under the plane beyond the terrain's edge";
+}
+
+TEST_F(MapChecksTest, ACheckpointMayNotStandOffTheMapOrInsideABuilding) {
+    GameObject *plane = nullptr, *house = nullptr, *trial = nullptr;
+    LoadSceneNow("Map", [&] {
+        plane = GameObject::Create("Plane");
+        plane->AddComponent<GroundPlane>()->size = 400;
+        house = GameObject::Create("House");
+        Building* building = house->AddComponent<Building>();
+        building->width = 20;
+        building->depth = 10;
+        house->transform().setPosition({50, 0, 50});
+        house->transform().localRotation = Quaternion::Euler(0, 90, 0);  // 10 m along x, 20 along z
+        trial = GameObject::Create("Trial1");
+        GameObject* chain = GameObject::Create("CheckPoints", &trial->transform());
+        chain->AddComponent<CheckPointsContainer>();
+        struct Marker { const char* name; Vector3 at; };
+        for (Marker m : {Marker{"Start", {0, 0, 0}}, Marker{"CP1", {53, 0, 58}}, Marker{"CP2", {58, 0, 50}},
+                         Marker{"CP3", {250, 0, 0}}, Marker{"Finish", {0, 0, 150}}}) {
+            GameObject::Create(m.name, &chain->transform())->transform().setPosition(m.at);
+        }
+    });
+    auto issues = Check("TestTrack", {plane, house, trial});  // a scene without a coin total
+    ASSERT_EQ(issues.size(), 2u);
+    EXPECT_EQ(issues[0].object, "Trial1/CheckPoints/CP1");
+    EXPECT_NE(issues[0].message.find("inside the building \"House\""), std::string::npos) << issues[0].message;
+    EXPECT_EQ(issues[1].object, "Trial1/CheckPoints/CP3");
+    EXPECT_NE(issues[1].message.find("off the map"), std::string::npos) << issues[1].message;
 }
 
 }  // namespace

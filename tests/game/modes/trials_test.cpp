@@ -200,6 +200,18 @@ TEST_F(TrialsTest, LaterRunsPayOnlyANewStarLevelAndTheStarsNeverGoDown) {
     EXPECT_FALSE(Active("PlayCanvas/MissionScreens/FinishMissionPanel/Panel/RewardLine"));
 }
 
+TEST_F(TrialsTest, ATrialFoundOnTheMapKeepsItsStarsInTheMapsListAndPaysOnce) {
+    // Driven into on the map in free ride: the garage chose no trial list.
+    Session().LastMap = SessionData::LastMapChoosePosition::Garage;
+    for (float paid : {600.0f, 0.0f}) {
+        Open(1);
+        float money = GameData::Money();
+        RaceTrial1(10);
+        EXPECT_EQ(GameData::GetTrialStarsCount(kMap, 1), 3) << "kept in the track's own list";
+        EXPECT_FLOAT_EQ(GameData::Money(), money + paid) << "three stars pay on the first run only";
+    }
+}
+
 TEST_F(TrialsTest, BeforeThePreTutorialIsDoneAFinishStoresStarsButPaysNothing) {
     GameData::setIsPreTutorialStarted(true);
     ASSERT_FALSE(GameData::IsPreTutorialCompleted());
