@@ -4,26 +4,15 @@
 
 #include "game/modes/checkpoints_container.h"
 #include "game/modes/ground_plane.h"
+#include "game/modes/map_check_parts.h"
 #include "game/world/building.h"
 #include "game/world/terrain.h"
 
 namespace crumple {
 namespace {
 
-std::string PathOf(const GameObject& go) {
-    std::string path = go.name;
-    for (Transform* up = go.transform().parent(); up; up = up->parent()) path = up->gameObject().name + "/" + path;
-    return path;
-}
-
-template <typename T>
-std::vector<T*> AllUnder(const std::vector<GameObject*>& roots) {
-    std::vector<T*> found;
-    for (GameObject* root : roots) {
-        for (T* c : root->GetComponentsInChildren<T>(true)) found.push_back(c);
-    }
-    return found;
-}
+using map_checks::AllUnder;
+using map_checks::PathOf;
 
 bool OnGround(Vector3 p, const std::vector<Terrain*>& terrains, const std::vector<GroundPlane*>& planes) {
     for (Terrain* t : terrains) {

@@ -8,6 +8,7 @@
 #include "game/modes/coin_trigger.h"
 #include "game/modes/coins_container.h"
 #include "game/modes/ground_plane.h"
+#include "game/modes/map_check_parts.h"
 #include "game/progression/game_data.h"
 #include "game/vehicle/spawn_points.h"
 #include "game/world/terrain.h"
@@ -15,20 +16,8 @@
 namespace crumple {
 namespace {
 
-std::string PathOf(const GameObject& go) {
-    std::string path = go.name;
-    for (Transform* up = go.transform().parent(); up; up = up->parent()) path = up->gameObject().name + "/" + path;
-    return path;
-}
-
-template <typename T>
-std::vector<T*> AllUnder(const std::vector<GameObject*>& roots) {
-    std::vector<T*> found;
-    for (GameObject* root : roots) {
-        for (T* c : root->GetComponentsInChildren<T>(true)) found.push_back(c);
-    }
-    return found;
-}
+using map_checks::AllUnder;
+using map_checks::PathOf;
 
 std::string Metres(float m) {
     char text[32];
