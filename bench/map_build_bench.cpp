@@ -6,70 +6,37 @@
 // afresh. Goal: build_s within 0.5 s for every map.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <random>
 #include <string>
 
-#include "app/boot/game_boot.h"
-#include "build_info.h"
-#include "platform/engine.h"
+#include "bench/game_bench.h"
 #include "platform/engine/scene_files.h"
-#include "platform/prefs.h"
 
 namespace crumple {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-bool StepUntilScene(GameBoot& game, const std::string& name, double seconds, double* longest = nullptr) {
-    for (double t = 0; t < seconds; t += GameBoot::FrameLength()) {
-        if (SceneManager::GetActiveScene().name() == name) return true;
-        auto frame = Clock::now();
-        game.Step(GameBoot::FrameLength());
-        if (longest) *longest = std::max(*longest, Seconds(Clock::now() - frame) * 1000);
-    }
-    return SceneManager::GetActiveScene().name() == name;
-}
+using bench::Clock;
 
 void BuildMap(benchmark::State& state, const std::string& map) {
-    std::random_device random;
-    auto folder = std::filesystem::temp_directory_path() / ("crumple-map-bench-" + std::to_string(random()));
-    {
-        BootOptions options;
-        options.dataDir = folder.string();
-        options.contentDir = CRUMPLE_SOURCE_DATA_DIR;
-        options.headless = true;
-        options.unattended = true;
-        options.seed = 7;
-        options.logLevel = "error";
-        GameBoot game(options);
-        game.Start();
-        PrefsArray::SetBool("FirstGarageLoad", true);  // a returning player: no pre-tutorial
-        if (!StepUntilScene(game, "Garage", 60)) return state.SkipWithError("the garage never opened");
+    bench::BenchGame run(state, "crumple-map-bench", true, "error");
+    if (!run.ready()) return;
+    GameBoot& game = run.game();
+    double buildSeconds = 0, longestFrames = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        if (!SceneManager::LoadSceneAsync(map)) return state.SkipWithError(("no map " + map).c_str());
+        double longest = bench::Milliseconds(Clock::now() - start);
+        if (!bench::StepUntilScene(game, map, 60, &longest)) return state.SkipWithError((map + " never opened").c_str());
+        buildSeconds += bench::Milliseconds(Clock::now() - start) / 1000;
+        longestFrames += longest;
 
-        double buildSeconds = 0, longestFrames = 0;
-        for (auto _ : state) {
-            auto start = Clock::now();
-            if (!SceneManager::LoadSceneAsync(map)) return state.SkipWithError(("no map " + map).c_str());
-            double longest = Seconds(Clock::now() - start) * 1000;
-            if (!StepUntilScene(game, map, 60, &longest)) return state.SkipWithError((map + " never opened").c_str());
-            buildSeconds += Seconds(Clock::now() - start);
-            longestFrames += longest;
-
-            state.PauseTiming();  // back to the garage, outside the measure
-            SceneManager::LoadSceneAsync("Garage");
-            StepUntilScene(game, "Garage", 60);
-            SceneFiles::ForgetFiles();  // the map's file read again, as on a first visit
-            state.ResumeTiming();
-        }
-        state.counters["build_s"] = benchmark::Counter(buildSeconds, benchmark::Counter::kAvgIterations);
-        state.counters["max_frame_ms"] = benchmark::Counter(longestFrames, benchmark::Counter::kAvgIterations);
+        state.PauseTiming();  // back to the garage, outside the measure
+        SceneManager::LoadSceneAsync("Garage");
+        bench::StepUntilScene(game, "Garage", 60);
+        SceneFiles::ForgetFiles();  // the map's file read again, as on a first visit
+        state.ResumeTiming();
     }
-    std::filesystem::remove_all(folder);
+    state.counters["build_s"] = benchmark::Counter(buildSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["max_frame_ms"] = benchmark::Counter(longestFrames, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK_CAPTURE(BuildMap, NEWFREEMODE, std::string("NEWFREEMODE"))->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,45 +1,28 @@
-// Drawing each free-ride map and derby arena in the game's window at 1280x720 and quality 1:
-// the whole game booted in a temporary data folder, onto the map, then eight cars in view (the
-// player's and seven more ahead of it) from a fixed viewpoint behind and above the player's car
-// where the map puts it. frame_ms is the wall-clock time of a frame (simulation, drawing and
-// showing it); draw_calls is the renderer's count for the last frame (shadow map, view, post pass).
-// Needs a display (xvfb-run -a -s '-screen 0 1280x720x24'); without one it reports why.
+// Drawing each free-ride map, derby and ramp arena in the game's window at 1280x720 and
+// quality 1: the whole game booted in a temporary data folder, onto the map, then eight cars in
+// view (the player's and seven more ahead of it) from a fixed viewpoint behind and above the
+// player's car where the map puts it. frame_ms is the wall-clock time of a frame (simulation,
+// drawing and showing it); draw_calls is the renderer's count for the last frame (shadow map,
+// view, post pass). max_load_frame_ms is the longest frame while the map loads, drawn in the
+// window (the loading screen over the build). Needs a display (xvfb-run -a -s '-screen 0
+// 1280x720x24'); without one it reports why.
 // For the figure on two cores: LP_NUM_THREADS=2 taskset -c 0,1 map_draw_bench.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
-#include <random>
 #include <string>
 
-#include "app/boot/game_boot.h"
-#include "build_info.h"
+#include "bench/game_bench.h"
 #include "game/progression/game_constants.h"
 #include "game/vehicle/car_container.h"
 #include "platform/assets.h"
 #include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/prefs.h"
 #include "platform/render.h"
-#include "runtime/render/display.h"
 #include "runtime/render/graphics.h"
 
 namespace crumple {
 namespace {
 
 constexpr int kOtherCars = 7;
-
-bool StepUntilScene(GameBoot& game, const std::string& name, double seconds) {
-    for (double t = 0; t < seconds; t += GameBoot::FrameLength()) {
-        if (SceneManager::GetActiveScene().name() == name) return true;
-        game.Step(GameBoot::FrameLength());
-    }
-    return false;
-}
-
-void StepFor(GameBoot& game, double seconds) {
-    for (double t = 0; t < seconds; t += GameBoot::FrameLength()) game.Step(GameBoot::FrameLength());
-}
 
 // Seven more cars in two rows ahead of the player's, and the camera held behind it.
 void FrameEightCars(GameObject& player) {
@@ -63,49 +46,29 @@ void FrameEightCars(GameObject& player) {
 }
 
 void DrawMap(benchmark::State& state, const std::string& map) {
-    std::random_device random;
-    auto folder = std::filesystem::temp_directory_path() / ("crumple-map-draw-bench-" + std::to_string(random()));
-    {
-        BootOptions options;
-        options.dataDir = folder.string();
-        options.contentDir = CRUMPLE_SOURCE_DATA_DIR;
-        options.unattended = true;
-        options.seed = 7;
-        options.logLevel = "warning";
-        GameBoot game(options);
-        try {
-            game.Start();
-        } catch (const DisplayError& e) {
-            state.SkipWithError(e.what());
-            return;
-        }
-        PrefsArray::SetBool("FirstGarageLoad", true);  // a returning player: no pre-tutorial
-        if (!StepUntilScene(game, "Garage", 60)) return state.SkipWithError("the garage never opened");
-        StepFor(game, 1);
-        if (!SceneManager::LoadSceneAsync(map) || !StepUntilScene(game, map, 60)) {
-            return state.SkipWithError(("the map " + map + " never opened").c_str());
-        }
-        Quality::Apply(1);
-        StepFor(game, 2);  // the car drops onto the map and settles
-        if (!CarContainer::Instance || !CarContainer::Instance->currCar || !Camera::main()) {
-            return state.SkipWithError("no player's car or camera on the map");
-        }
-        FrameEightCars(*CarContainer::Instance->currCar);
-        StepFor(game, 1);  // the cars settle, every mesh is uploaded
-        using Clock = std::chrono::steady_clock;
-        double total = 0;
-        for (auto _ : state) {
-            auto start = Clock::now();
-            game.Step(GameBoot::FrameLength());
-            total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        }
-        const RenderStats& stats = Graphics::Backend()->stats();
-        state.counters["frame_ms"] = total / static_cast<double>(state.iterations());
-        state.counters["draw_calls"] = stats.drawCalls;
-        state.counters["meshes_drawn"] = stats.meshesDrawn;
-        state.counters["view_width"] = stats.sceneWidth;
+    bench::BenchGame run(state, "crumple-map-draw-bench", false, "warning");
+    double longestLoadFrame = 0;
+    if (!run.ready() || !run.OpenMap(state, map, &longestLoadFrame)) return;
+    GameBoot& game = run.game();
+    Quality::Apply(1);
+    bench::StepFor(game, 2);  // the car drops onto the map and settles
+    if (!CarContainer::Instance || !CarContainer::Instance->currCar || !Camera::main()) {
+        return state.SkipWithError("no player's car or camera on the map");
     }
-    std::filesystem::remove_all(folder);
+    FrameEightCars(*CarContainer::Instance->currCar);
+    bench::StepFor(game, 1);  // the cars settle, every mesh is uploaded
+    double total = 0;
+    for (auto _ : state) {
+        auto start = bench::Clock::now();
+        game.Step(GameBoot::FrameLength());
+        total += bench::Milliseconds(bench::Clock::now() - start);
+    }
+    const RenderStats& stats = Graphics::Backend()->stats();
+    state.counters["frame_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["max_load_frame_ms"] = longestLoadFrame;
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["meshes_drawn"] = stats.meshesDrawn;
+    state.counters["view_width"] = stats.sceneWidth;
 }
 
 BENCHMARK_CAPTURE(DrawMap, NEWFREEMODE, std::string("NEWFREEMODE"))->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -4,35 +4,19 @@
 // measures nothing.
 #include <benchmark/benchmark.h>
 
-#include "platform/render.h"
-#include "runtime/core/engine_loop.h"
-#include "runtime/render/display.h"
-#include "runtime/render/graphics.h"
+#include "bench/window_bench.h"
 #include "tests/window/box_scene.h"
 
 namespace crumple {
 namespace {
 
 void BM_RenderFrame(benchmark::State& state) {
-    Engine::Reset();
-    Quality::Apply(static_cast<int>(state.range(1)));
-    try {
-        Graphics::Open({.headless = false, .width = 1280, .height = 720});
-    } catch (const DisplayError& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    if (!bench::OpenWindow(state, static_cast<int>(state.range(1)))) return;
     test::BuildBoxScene(static_cast<int>(state.range(0)));
-    auto frame = [] {
-        Graphics::BeginFrame();
-        Engine::Tick(1.0 / 60.0);
-    };
-    frame();  // first uploads
-    for (auto _ : state) frame();
+    bench::DrawFrame();  // first uploads
+    for (auto _ : state) bench::DrawFrame();
     state.counters["draws"] = Graphics::Backend()->stats().drawCalls;
-    Engine::Reset();
-    Graphics::Close();
-    Quality::Apply(2);
+    bench::CloseWindow();
 }
 BENCHMARK(BM_RenderFrame)
     ->ArgNames({"cars", "quality"})

@@ -5,13 +5,10 @@
 // under xvfb-run); without one it reports why and measures nothing.
 #include <benchmark/benchmark.h>
 
+#include "bench/window_bench.h"
 #include "bench/world_bench_scene.h"
 #include "game/world/map_atmosphere.h"
 #include "platform/camera.h"
-#include "platform/render.h"
-#include "runtime/core/engine_loop.h"
-#include "runtime/render/display.h"
-#include "runtime/render/graphics.h"
 
 namespace crumple {
 namespace {
@@ -26,14 +23,7 @@ const View kViews[] = {
 };
 
 void BM_WorldFrame(benchmark::State& state) {
-    Engine::Reset();
-    Quality::Apply(static_cast<int>(state.range(1)));
-    try {
-        Graphics::Open({.headless = false, .width = 1280, .height = 720});
-    } catch (const DisplayError& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    if (!bench::OpenWindow(state, static_cast<int>(state.range(1)))) return;
     const View& view = kViews[state.range(0)];
     SceneManager::RegisterScene("World", 0, [view](ScenePlan& plan) {
         plan.Step([view] {
@@ -48,13 +38,9 @@ void BM_WorldFrame(benchmark::State& state) {
         });
     });
     SceneManager::LoadScene("World");
-    auto frame = [] {
-        Graphics::BeginFrame();
-        Engine::Tick(1.0 / 60.0);
-    };
-    frame();  // first uploads
-    frame();
-    for (auto _ : state) frame();
+    bench::DrawFrame();  // first uploads
+    bench::DrawFrame();
+    for (auto _ : state) bench::DrawFrame();
     const RenderStats& stats = Graphics::Backend()->stats();
     state.counters["draws"] = stats.drawCalls;
     state.counters["meshes"] = stats.meshesDrawn;
@@ -63,9 +49,7 @@ void BM_WorldFrame(benchmark::State& state) {
     long triangles = 0;
     for (MeshFilter* f : FindObjectsOfType<MeshFilter>()) triangles += static_cast<long>(f->sharedMesh->triangles.size() / 3);
     state.counters["ktris"] = static_cast<double>(triangles) / 1000;
-    Engine::Reset();
-    Graphics::Close();
-    Quality::Apply(2);
+    bench::CloseWindow();
 }
 BENCHMARK(BM_WorldFrame)
     ->ArgNames({"view", "quality"})

@@ -49,6 +49,18 @@ void FindLamps(FrameView& v) {
     if (v.lamps.size() > FrameView::kMaxLamps) v.lamps.resize(FrameView::kMaxLamps);
 }
 
+// A piece smaller than this share of the view's height where it stands covers a few pixels at
+// most (a car's battery, a lamp across the map): it is left out of the frame.
+constexpr float kSmallestShownShare = 0.006f;
+
+bool TooSmallToSee(const FrameView& v, const Bounds& b) {
+    Vector3 size = b.size();
+    float span = std::max({size.x, size.y, size.z});
+    float distance = Vector3::Distance(v.eye, b.ClosestPoint(v.eye));
+    float viewHeight = 2 * distance * std::tan(v.fieldOfView * 0.5f * kDeg2Rad);
+    return span < kSmallestShownShare * viewHeight;
+}
+
 void GatherMeshes(FrameView& v, int cullingMask) {
     for (MeshRenderer* r : RenderRegistry::Get().renderers) {
         if (!r->isActiveAndEnabled() || !r->sharedMaterial) continue;
@@ -58,7 +70,7 @@ void GatherMeshes(FrameView& v, int cullingMask) {
         const Transform& t = r->transform();
         Matrix4x4 model = Matrix4x4::TRS(t.position(), t.rotation(), t.lossyScale());
         Bounds b = MeshRenderer::WorldBounds(filter->sharedMesh->bounds(), model);
-        if (!BoundsInFrustum(v.viewProjection, b)) {
+        if (!BoundsInFrustum(v.viewProjection, b) || TooSmallToSee(v, b)) {
             ++v.culled;
             continue;
         }

@@ -186,7 +186,8 @@ def check_coins(coins):
 
 def main():
     coins, places = [], [("StartArea", [0, 0, -130], 0)]
-    features = [bowl(coins, places), kickers(coins, places), obstacles(coins), stands(), outside(coins, places)]
+    features = [mk.batched(f) for f in (bowl(coins, places), kickers(coins, places), obstacles(coins), stands(),
+                                        outside(coins, places))]
     # A few out in the quiet corners of the field.
     coins += [[-420, 0, 0], [420, 0, 0], [0, 0, 430], [-420, 0, 300], [420, 0, -300], [-420, 0, -300],
               [420, 0, 300], [100, 0, -200], [-100, 0, -200], [100, 0, 200], [-100, 0, 200], [-380, 0, 180],
@@ -202,7 +203,7 @@ def main():
     objects = [
         mk.atmosphere(preset="evening", sunAzimuth=245, sunElevation=24, fogStart=160, fogEnd=950),
         ground(),
-        mk.boundary_walls(HALF, 4, WALL),
+        mk.batched(mk.boundary_walls(HALF, 4, WALL)),
         mk.include("layouts/free_ride_common"),
     ] + features + [dressing()] + police_and_traffic() + [mk.spawn_points(SPAWNS), anchors,
                     mk.coins_container(coins, target_mode=True),

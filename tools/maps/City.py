@@ -511,7 +511,9 @@ def start_ramp():
 
 def build():
     blocks, alleys = city_blocks()
-    objects = [sky(), ground(), edge_walls(), roads(alleys), street_lamps(), blocks, park(), start_ramp(), highway(), squares(), props(),
+    b = mk.batched
+    objects = [sky(), ground(), b(edge_walls()), roads(alleys), street_lamps(), b(blocks), b(park()), b(start_ramp()),
+               b(highway()), b(squares()), props(),
                mk.include("layouts/free_ride_common"), parked_cars(), traffic(), traffic_lights(), police(), anchors(),
                spawns()]
     coins = coin_positions(alleys)

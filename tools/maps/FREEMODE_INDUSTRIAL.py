@@ -481,8 +481,9 @@ def props():
 def build():
     containers, lanes = container_yard()
     halls, dock_ramps, alleys = warehouse_rows()
-    objects = [sky(), ground(), edges(), harbour(), roads(), rails(), containers, cranes(), halls, truck_yard(),
-               pipe_rack(), dressing(), props(), mk.include("layouts/free_ride_common"), traffic(), police(), anchors(),
+    b = mk.batched
+    objects = [sky(), ground(), b(edges()), b(harbour()), roads(), rails(), containers, cranes(), b(halls), b(truck_yard()),
+               b(pipe_rack()), dressing(), props(), mk.include("layouts/free_ride_common"), traffic(), police(), anchors(),
                spawns()]
     coins = fit_coins(coin_positions(lanes, dock_ramps, alleys))
     if len(coins) != TOTAL_COINS:

@@ -272,8 +272,8 @@ def check_coins(coins):
 
 def main():
     coins, places = [], [("StartArea", [0, 0, 0], 0)]
-    features = [jump_line(coins, places), loop(coins, places), half_pipe(coins, places),
-                container_yard(coins, places), table_tops(coins, places)]
+    features = [mk.batched(f) for f in (jump_line(coins, places), loop(coins, places), half_pipe(coins, places),
+                                        container_yard(coins, places), table_tops(coins, places))]
     hills(coins, places)
     open_coins(coins)
     check_coins(coins)
@@ -290,7 +290,7 @@ def main():
                       fogColor=[0.72, 0.84, 0.95], fogStart=180, fogEnd=1000, sunAzimuth=145,
                       sunElevation=52),
         ground(),
-        mk.boundary_walls(HALF, 4, WALL),
+        mk.batched(mk.boundary_walls(HALF, 4, WALL)),
         mk.include("layouts/free_ride_common"),
     ] + features + props() + [roads(), dressing()] + police_and_traffic() + [
                               mk.spawn_points(SPAWNS),

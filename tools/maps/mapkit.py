@@ -152,6 +152,13 @@ def group(name, children, position=None, components=None):
     return obj(name, position=position, components=components, children=children)
 
 
+def batched(o, cell=240):
+    """The object with a `StaticBatching` on it: its still scenery drawn as one mesh per material
+    in each cell of `cell` metres. The object keeps its name and place, so paths to it hold."""
+    o.setdefault("components", []).append(comp("StaticBatching", cellSize=cell))
+    return o
+
+
 def block(name, position, size, color, rotation=None, tag=None, mass=None):
     """A `Block`: a box of the scenery with its collider."""
     fields = {"size": vec(size), "color": vec(color)}

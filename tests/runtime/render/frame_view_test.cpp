@@ -50,6 +50,25 @@ TEST_F(FrameViewTest, MeshesOutsideTheViewAreCulledAndOpaqueOnesComeNearFirst) {
     EXPECT_LT(v.opaque[0].distance, v.opaque[1].distance);
 }
 
+TEST_F(FrameViewTest, PiecesOfAFewPixelsAreLeftOutWhereTheyStand) {
+    struct Case {
+        float size, distance;
+        bool shown;
+    } cases[] = {
+        {0.1f, 3, true},    // a small part close up
+        {0.1f, 40, false},  // the same part across the street: a pixel or two
+        {1, 40, true},      // a car-sized piece there
+        {1, 300, false},
+        {20, 300, true},    // a building far off
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* r = Box({0, 0, c.distance});
+        r->transform().localScale = Vector3::one() * c.size;
+        EXPECT_EQ(View().opaque.size(), c.shown ? 1u : 0u) << c.size << " m at " << c.distance << " m";
+        r->gameObject().SetActive(false);
+    }
+}
+
 TEST_F(FrameViewTest, TransparentMeshesComeFarFirstAfterTheOpaqueOnes) {
     Box({0, 0, 10}, Material::Shading::Transparent);
     Box({0, 0, 20}, Material::Shading::Transparent);
