@@ -108,7 +108,9 @@ TEST_F(StreetPropTest, OnlyAFastHitBreaksThePropButAnyHitRemovesIt) {
         EXPECT_EQ(plank.get() == nullptr, c.breaks) << "hit at " << c.carSpeed;
         GameObject* sparks = GameObject::Find("Sparks");
         EXPECT_EQ(sparks != nullptr, c.breaks);
-        if (sparks) EXPECT_LT(Vector3::Distance(sparks->transform().position(), {0, 1, 0}), 0.5f);
+        if (sparks) {
+            EXPECT_LT(Vector3::Distance(sparks->transform().position(), {0, 1, 0}), 0.5f);
+        }
         ASSERT_EQ(prop->effects.size(), 1u);
         EXPECT_EQ(prop->effects[0].hasPlayed, c.breaks);
         Frames(60 * 4);
