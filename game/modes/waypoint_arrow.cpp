@@ -1,5 +1,7 @@
 #include "game/modes/waypoint_arrow.h"
 
+#include <cmath>
+
 #include "platform/engine/component_class.h"
 
 namespace crumple {
@@ -7,9 +9,14 @@ namespace crumple {
 void WaypointArrow::Awake() { HideArrow(); }
 
 void WaypointArrow::Face(Vector3 point) {
-    // Turned about the vertical only, so the arrow stays level over slopes and jumps.
-    Vector3 here = transform().position();
-    transform().LookAt({point.x, here.y, point.z});
+    // A level arrow is seen edge-on from the chase camera, so the layout tilts this object
+    // towards the camera and the arrow turns in that plane by the target's bearing from the
+    // camera's heading: straight ahead points up the screen.
+    const Transform* view = transform().parent();
+    Vector3 heading = view ? view->forward() : transform().forward();
+    Vector3 to = point - transform().position();
+    float bearing = (std::atan2(to.x, to.z) - std::atan2(heading.x, heading.z)) * kRad2Deg;
+    if (arrow) arrow->transform().localRotation = Quaternion::Euler(0, bearing, 0);
 }
 
 void WaypointArrow::ShowArrow() {

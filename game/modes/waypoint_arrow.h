@@ -1,5 +1,5 @@
 #pragma once
-// The arrow above the play screen that points at a trial's next checkpoint. The running
+// The arrow in front of the chase camera that points at a trial's next checkpoint. The running
 // trial turns it each frame; it starts hidden.
 #include "platform/engine.h"
 

@@ -83,7 +83,9 @@ def routes():
     r.append([[-145, 150], [-145, -80], [-175, -95], [-180, -60], [-180, 155], [-180, 185]])
     # The table-tops of the north-west.
     r.append([[-110, 240], [-300, 110], [-300, 445], [-230, 480]])
-    r.append([[-15, 330], NW, [-110, 240], [-300, 175], [-300, 445], [-110, 400], [-110, 340]])
+    # Lined up on the chain 60 m before its first ramp: a car turning in just short of it took the
+    # ramps askew and came apart on the last.
+    r.append([[-15, 330], NW, [-110, 240], [-300, 140], [-300, 445], [-110, 400], [-110, 340]])
     # Through the half-pipe the other way, and round the patrol square the other way.
     r.append([[-110, 250], [-180, 200], [-180, 155], [-180, -45], [-180, -80], [-110, -80], [-110, -10]])
     r.append([[-110, -190], FAR_SW, FAR_SE, SE, [40, -110]])

@@ -8,6 +8,7 @@
 #include "game/modes/finish_mission_panel.h"
 #include "game/modes/mission_canvas.h"
 #include "game/modes/mission_start_trigger.h"
+#include "game/modes/waypoint_arrow.h"
 #include "game/progression/game_data.h"
 #include "tests/game/modes/trial_fixture.h"
 
@@ -126,10 +127,20 @@ TEST_F(TrialsTest, ACheckpointCountsOnceAndTheNextTriggerAppearsAtTheNextMarker)
     EXPECT_EQ(mc.arrowTarget.get(), GameObject::FindByPath("Missions/Trial1/CheckPoints/CP1"));
     Frames(1);
     EXPECT_TRUE(Active("MainCamera/WaypointArrow/Arrow"));
-    Transform& arrow = GameObject::FindByPath("MainCamera/WaypointArrow")->transform();
+    Transform& arrow = GameObject::FindByPath("MainCamera/WaypointArrow/Arrow")->transform();
     Vector3 toCp1 = Marker("Missions/Trial1/CheckPoints/CP1") - arrow.position();
-    toCp1.y = 0;
-    EXPECT_GT(Vector3::Dot(arrow.forward(), toCp1.normalized()), 0.99f) << "the arrow points at the checkpoint";
+    Vector3 pointing = arrow.forward();
+    toCp1.y = pointing.y = 0;
+    EXPECT_GT(Vector3::Dot(pointing.normalized(), toCp1.normalized()), 0.99f) << "the arrow points at the checkpoint";
+    Vector3 toCamera = (GameObject::FindByPath("MainCamera")->transform().position() - arrow.position()).normalized();
+    EXPECT_GT(Vector3::Dot(arrow.up(), toCamera), 0.5f) << "its face turned to the camera, not seen edge-on";
+    Transform& camera = GameObject::FindByPath("MainCamera")->transform();
+    for (float side : {1.0f, -1.0f}) {
+        WaypointArrow::Instance->Face(arrow.position() + camera.right() * (20 * side));
+        Vector3 across = arrow.forward();
+        across.y = 0;
+        EXPECT_GT(Vector3::Dot(across.normalized(), camera.right() * side), 0.99f) << "a target to the side " << side;
+    }
 
     // Through the gate, back and forth and sitting in it: one checkpoint.
     Vector3 cp1 = Marker("Missions/Trial1/CheckPoints/CP1");
