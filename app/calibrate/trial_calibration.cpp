@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -126,12 +127,19 @@ public:
         trial->StartMission();
         std::string error;
         if (!autopilot_.FollowWaypoints(error)) return {std::nullopt, "autopilot: " + error};
+        auto raceStart = std::chrono::steady_clock::now();
+        double gameAtStart = gameSeconds_;
         TrialDrive drive = Race(trial, 3 * static_cast<float>(time2) + kFinishSlack);
+        raceWall_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - raceStart).count();
+        raceGame_ += gameSeconds_ - gameAtStart;
         autopilot_.Off();
         return drive;
     }
 
     double gameSeconds() const { return gameSeconds_; }
+    // The drives themselves, from the countdown to the finish, without the maps' loads.
+    double raceGameSeconds() const { return raceGame_; }
+    double raceWallSeconds() const { return raceWall_; }
 
 private:
     void Step() {
@@ -209,6 +217,7 @@ private:
     std::unique_ptr<GameBoot> boot_;
     Autopilot autopilot_;
     double gameSeconds_ = 0;
+    double raceGame_ = 0, raceWall_ = 0;
 };
 
 std::vector<int> TrialsOf(const MapTrials& map, const CalibrationOptions& options) {
@@ -322,7 +331,10 @@ int CalibrateTrials(const CalibrationOptions& options, std::ostream& out) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     out << driven / 2 << " trials, " << driven << " drives, " << failed << " failed; "
         << std::fixed << std::setprecision(0) << driver.gameSeconds() << " s of game time in "
-        << std::setprecision(1) << wall << " s (" << std::setprecision(0) << driver.gameSeconds() / wall << "x)\n";
+        << std::setprecision(1) << wall << " s (" << std::setprecision(0) << driver.gameSeconds() / wall
+        << "x); racing " << driver.raceGameSeconds() << " s in " << std::setprecision(1) << driver.raceWallSeconds()
+        << " s (" << std::setprecision(0) << driver.raceGameSeconds() / std::max(driver.raceWallSeconds(), 1e-9)
+        << "x)\n";
     return failed == 0 ? 0 : 1;
 }
 
