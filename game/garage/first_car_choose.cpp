@@ -7,6 +7,7 @@
 #include "game/garage/garage_canvas.h"
 #include "game/garage/garage_events.h"
 #include "game/garage/purchase_status_popup.h"
+#include "game/garage/tutorial_highlighter.h"
 #include "game/modes/top_bar.h"
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
@@ -137,6 +138,7 @@ void FirstCarChoose::FinishFirstCarChoose() {
         TopBar::UpdateTopBar();
         garage->StartGarage();
     }
+    if (TutorialHighlighter::Instance) TutorialHighlighter::Instance->StartTutorial();
 }
 
 void FirstCarChoose::ResetCarItems() { CarSelectScroll::ResetItems(_carSelectItems); }

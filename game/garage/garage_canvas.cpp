@@ -12,9 +12,7 @@
 #include "game/services/anaytics.h"
 #include "game/services/audio_manager.h"
 #include "game/services/controls_page.h"
-#include "game/services/interstitial_timer.h"
 #include "game/services/no_internet_popup.h"
-#include "game/services/scene_loader.h"
 #include "game/vehicle/car_stats.h"
 #include "platform/camera.h"
 #include "platform/device.h"
@@ -244,21 +242,6 @@ void GarageCanvas::HidePopup(Ref<GameObject> popup) {
     if (popup) popup->SetActive(false);
 }
 
-void GarageCanvas::StartFreeRide(const std::string& map) {
-    if (SessionData* session = SessionData::Instance) {
-        session->StartMission = false;
-        session->LastMap = SessionData::LastMapChoosePosition::MainPage;
-    }
-    if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(map);
-    // The map buttons are the design's OpenMapItem; their interstitial keeps its name.
-    InterstitialTimer::ShowInterstitialIfReady("[OpenMapItem].LoadMap()");
-}
-
-void GarageCanvas::StartTestTrack() {
-    if (SessionData::Instance) SessionData::Instance->LastMap = SessionData::LastMapChoosePosition::MainPage;
-    if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName("TestTrack");
-}
-
 void GarageCanvas::RenderPopupLayerOnly(bool popupOnly) {
     if (Camera* camera = Camera::main()) camera->cullingMask = popupOnly ? popupLayer : everythingLayer;
 }
@@ -342,8 +325,6 @@ void GarageCanvas::Describe(ComponentClass<GarageCanvas>& c) {
         .Operation("OpenContactUs", &GarageCanvas::OpenContactUs)
         .Operation("ShowWhatsNewPopup", &GarageCanvas::ShowWhatsNewPopup)
         .Operation("HidePopup", &GarageCanvas::HidePopup)
-        .Operation("StartFreeRide", &GarageCanvas::StartFreeRide)
-        .Operation("StartTestTrack", &GarageCanvas::StartTestTrack)
         .Operation("NextCar", &GarageCanvas::NextCar)
         .Operation("PreviousCar", &GarageCanvas::PreviousCar)
         .Operation("BuyCarWithMoney", &GarageCanvas::BuyCarWithMoney)

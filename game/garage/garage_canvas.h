@@ -149,10 +149,6 @@ public:
     void ShowLockedItemPopup(LockedItem* lockedItem);
     void HidePopup(Ref<GameObject> popup);  // the close buttons of the small popups
 
-    // Starting a game from the modes window.
-    void StartFreeRide(const std::string& map);
-    void StartTestTrack();
-
     // The displayed car (garage_cars.cpp).
     CarStats* CurrentCar() const;
     void SelectCarWithName(const std::string& carName);

@@ -6,6 +6,7 @@
 #include "game/garage/garage_canvas.h"
 #include "game/garage/garage_events.h"
 #include "game/garage/purchase_status_popup.h"
+#include "game/garage/tutorial_highlighter.h"
 #include "game/modes/top_bar.h"
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
@@ -120,10 +121,9 @@ void GarageCanvas::UpdateCarOwnedCountText() {
     int owned = 0;
     for (const GameConstants::CarConstants& car : GameConstants::Cars) owned += GameData::IsCarOpened(car.carName) ? 1 : 0;
     int shown = Showroom ? static_cast<int>(Showroom->cars().size()) : 0;
-    if (CarOwnedCountText) {
-        CarOwnedCountText->text =
-            FormatPositional(Services::localization().Get("owned"), {std::to_string(owned), std::to_string(shown)});
-    }
+    std::string text = FormatPositional(Services::localization().Get("owned"), {std::to_string(owned), std::to_string(shown)});
+    if (CarOwnedCountText) CarOwnedCountText->text = text;
+    if (TutorialHighlighter::Instance) TutorialHighlighter::Instance->SetTextToGarageButton(text);
 }
 
 bool GarageCanvas::LevelAllows(const CarStats& car) {

@@ -3,7 +3,9 @@
 #include "game/garage/car_select_scroll.h"
 #include "game/garage/garage_canvas.h"
 #include "game/garage/garage_events.h"
+#include "game/garage/inactive_button.h"
 #include "game/garage/tuning_cam_config.h"
+#include "game/garage/tutorial_highlighter.h"
 #include "game/progression/game_data.h"
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
@@ -196,6 +198,7 @@ void GarageCanvas::BackButtonClick() {
         SetActive(BackButton, true);
     } else {
         RestoreHomeWindow();
+        if (TutorialHighlighter::Instance) TutorialHighlighter::Instance->ContinueTutorial();
         InterstitialTimer::ShowInterstitialIfReady("[GarageCanvas].BackButtonClick()");
     }
     SettleCamera(w);
@@ -274,8 +277,12 @@ void GarageCanvas::PutRightCarOnDisplay() {
         SelectCarWithName(GameData::PlayerCar());
         SetActive(UpgradeCarButton, MenuState != W::main);
     }
-    if (OnlineButton) {
-        if (auto* button = OnlineButton->GetComponent<Button>()) button->interactable = !testDrive;
+    if (auto* lock = OnlineButton ? OnlineButton->GetComponent<InactiveButtonTilTestDrive>() : nullptr) {
+        if (testDrive) {
+            lock->BlockButton();
+        } else {
+            lock->UnlockButton();
+        }
     }
 }
 

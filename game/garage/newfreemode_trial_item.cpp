@@ -1,10 +1,11 @@
 #include "game/garage/newfreemode_trial_item.h"
 
+#include "game/garage/map_start.h"
+#include "game/garage/series.h"
 #include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
 #include "game/services/interstitial_timer.h"
-#include "game/services/scene_loader.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -31,22 +32,23 @@ std::optional<NEWFREEMODETrialItem::TrialMap> NEWFREEMODETrialItem::ParseTrialMa
     return std::nullopt;
 }
 
-void NEWFREEMODETrialItem::StartMission() const {
+void NEWFREEMODETrialItem::StartMission() { StartMission(TrialId, CurrentTrialMap); }
+
+void NEWFREEMODETrialItem::StartMission(int trialId, TrialMap map, bool withLoadShowAnim) {
     PrefsStore::SetInt(GameConstants::PlayerFuel, 9);
-    SessionData::Instance->StartMission = true;
-    SessionData::Mission2Start = TrialId;
-    if (GameData::IsPreTutorialCompleted()) {
-        using P = SessionData::LastMapChoosePosition;
-        switch (CurrentTrialMap) {
-            case TrialMap::FREEMODE_INDUSTRIAL: SessionData::Instance->LastMap = P::Trials_FREEMODE_INDUSTRIAL; break;
-            case TrialMap::City: SessionData::Instance->LastMap = P::Trials_City; break;
-            case TrialMap::CRASHARENA1: SessionData::Instance->LastMap = P::Trials_CRASHARENA1; break;
-            case TrialMap::NEWFREEMODE: SessionData::Instance->LastMap = P::Trials_CrashArena; break;
-            case TrialMap::Derby: break;
-        }
+    if (SessionData* session = SessionData::Instance) {
+        session->StartMission = true;
+        SessionData::Mission2Start = trialId;
+        // The pre-tutorial's trial leaves the garage's way back alone.
+        if (GameData::IsPreTutorialCompleted() && map != TrialMap::Derby) session->LastMap = TrialSeries::Of(map).position;
     }
-    if (auto scene = SceneOf(CurrentTrialMap)) SceneLoader::Instance->LoadLevelByName(*scene, false);
+    if (auto scene = SceneOf(map)) LoadPlayScene(*scene, withLoadShowAnim);
     InterstitialTimer::ShowInterstitialIfReady("[NEWFREEMODETrialItem].StartMission()");
+}
+
+int NEWFREEMODETrialItem::StarsCount() const {
+    if (CurrentTrialMap == TrialMap::Derby) return 0;  // not a mission series
+    return GameData::GetTrialStarsCount(TrialSeries::Of(CurrentTrialMap).position, TrialId);
 }
 
 bool NEWFREEMODETrialItem::StartFirstOf(std::string_view folder) {
@@ -56,14 +58,18 @@ bool NEWFREEMODETrialItem::StartFirstOf(std::string_view folder) {
         return false;
     }
     const Record& r = records.front();
-    NEWFREEMODETrialItem item;
-    item.TrialId = r.Int("TrialId");
+    int trialId = r.Int("TrialId");
     std::string map = r.String("CurrentTrialMap", "NEWFREEMODE");
     auto parsed = ParseTrialMap(map);
     if (!parsed) throw AssetError(r.where() + ": field \"CurrentTrialMap\": unknown map \"" + map + "\"");
-    item.CurrentTrialMap = *parsed;
-    item.StartMission();
+    StartMission(trialId, *parsed, false);  // the loading panel is up already
     return true;
+}
+
+void NEWFREEMODETrialItem::Describe(ComponentClass<NEWFREEMODETrialItem>& c) {
+    DescribeFace(c);
+    c.Enum("CurrentTrialMap", &NEWFREEMODETrialItem::CurrentTrialMap, kTrialMapNames)
+        .Operation("StartMission", static_cast<void (NEWFREEMODETrialItem::*)()>(&NEWFREEMODETrialItem::StartMission));
 }
 
 }  // namespace crumple

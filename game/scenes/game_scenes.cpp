@@ -3,16 +3,26 @@
 #include "game/garage/car_select_scroll.h"
 #include "game/garage/car_stats_panel.h"
 #include "game/garage/ceiling_lamp.h"
+#include "game/garage/derby_trial_item.h"
 #include "game/garage/display_stand.h"
 #include "game/garage/first_car_choose.h"
 #include "game/garage/garage_canvas.h"
 #include "game/garage/garage_shell.h"
+#include "game/garage/inactive_button.h"
 #include "game/garage/locked_item.h"
 #include "game/garage/locked_item_popup.h"
+#include "game/garage/map_item.h"
+#include "game/garage/mode_trials_info.h"
+#include "game/garage/newfreemode_trial_item.h"
 #include "game/garage/purchase_status_popup.h"
 #include "game/garage/roller_door.h"
+#include "game/garage/series_page.h"
+#include "game/garage/series_tile.h"
 #include "game/garage/showroom_drag_area.h"
 #include "game/garage/sprite_image.h"
+#include "game/garage/summary_page.h"
+#include "game/garage/tutorial_highlighter.h"
+#include "game/garage/tutorial_spot.h"
 #include "game/garage/tyre_stack.h"
 #include "game/garage/upgrade_panel.h"
 #include "game/modes/barrel.h"
@@ -177,6 +187,17 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<UpgradePanel>("UpgradePanel");
     Components::Register<CarStatsPanel>("CarStatsPanel");
     Components::Register<SpriteImage>("SpriteImage");
+    // The selection chain and the tour.
+    Components::Register<OpenMapItem>("OpenMapItem");
+    Components::Register<InfoTrialsMode>("InfoTrialsMode");
+    Components::Register<InfoChooseSeriesTrials>("InfoChooseSeriesTrials");
+    Components::Register<InfoSerieTrialsPage>("InfoSerieTrialsPage");
+    Components::Register<NEWFREEMODETrialItem>("NEWFREEMODETrialItem");
+    Components::Register<DerbyTrialItem>("DerbyTrialItem");
+    Components::Register<MapChoosePage>("MapChoosePage");
+    Components::Register<TutorialHighlighter>("TutorialHighlighter");
+    Components::Register<TutorialSpot>("TutorialSpot");
+    Components::Register<InactiveButtonTilTestDrive>("InactiveButtonTilTestDrive");
     // Play scenes: scenery, the mode and its screens.
     Components::Register<Block>("Block");
     Components::Register<GroundPlane>("GroundPlane");

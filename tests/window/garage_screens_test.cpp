@@ -53,6 +53,7 @@ TEST_P(GarageAtQuality, TheHomeWindowShowsTheRoomAndTheCar) {
                              "wait-active GarageCanvas/FirstCarChoose/BuyButton 5\n"
                              "press GarageCanvas/FirstCarChoose/BuyButton\n"
                              "press GarageCanvas/PurchaseStatusPopup/SuccesPopup/Panel/OkButton\n"
+                             "press GarageCanvas/Tutorial/SkipButton\n"
                              "wait 1.5\n"
                              "screenshot home\n"
                              "quit\n";

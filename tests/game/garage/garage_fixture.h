@@ -29,7 +29,8 @@ class GarageTest : public ::testing::Test {
 protected:
     GarageTest() {
         std::filesystem::create_directories(data);
-        std::ofstream(data + "/remote_config.json") << R"({"EnablePreTutor": false})";
+        // The guided tour has its own tests; here it stays out of the way.
+        std::ofstream(data + "/remote_config.json") << R"({"EnablePreTutor": false, "EnableTutor": false})";
     }
 
     // Starts the game and waits in the garage until its entry has run.
