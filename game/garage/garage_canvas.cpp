@@ -123,6 +123,7 @@ void GarageCanvas::StartGarage() {
     SetActive(OpenShopButton, true);
     SetActive(StartButton, true);
     SetActive(OnlineButton, true);
+    LockOnlineButton(SessionData::Instance && SessionData::Instance->IsTestDrive);
     SetActive(UpgradeCarButton, false);
     MenuState = PreviousMenuState = OpenedWindow::main;
     SetActive(BackButton, false);

@@ -171,6 +171,7 @@ private:
     void HideWindows();
     void LeaveWindow(OpenedWindow w);
     void PutRightCarOnDisplay();
+    void LockOnlineButton(bool testDrive);  // greyed, with its note, while a test drive lasts
     void RestoreHomeWindow();
     void SettleCamera(OpenedWindow left);
     Routine cameraWaiter(bool flag);

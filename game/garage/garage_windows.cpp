@@ -277,6 +277,10 @@ void GarageCanvas::PutRightCarOnDisplay() {
         SelectCarWithName(GameData::PlayerCar());
         SetActive(UpgradeCarButton, MenuState != W::main);
     }
+    LockOnlineButton(testDrive);
+}
+
+void GarageCanvas::LockOnlineButton(bool testDrive) {
     if (auto* lock = OnlineButton ? OnlineButton->GetComponent<InactiveButtonTilTestDrive>() : nullptr) {
         if (testDrive) {
             lock->BlockButton();

@@ -30,7 +30,7 @@ float OpenMapItem::BestLaunchSpeed(const std::string& map) {
     return PrefsStore::GetFloat(Format(GameConstants::BestLaunchSpeedOnMap, map), 0);
 }
 
-void OpenMapItem::Start() {
+void OpenMapItem::Awake() {
     if (CurrentCoinsCollectedText) CurrentCoinsCollectedText->text = std::to_string(GameData::GetCoinsCollectedOnMap(MapName));
     if (TotalCoinsText) TotalCoinsText->text = "/" + std::to_string(GameData::GetTotalCoinsOnMap(MapName));
     if (bestJumpDistanceText) bestJumpDistanceText->text = Whole(BestJumpDistance(MapName)) + " M";

@@ -21,7 +21,7 @@ public:
     Ref<Text> bestJumpDistanceText;
     Ref<Text> bestLaunchSpeedText;
 
-    void Start() override;
+    void Awake() override;  // when the button first shows
     void LoadMap();  // its button
 
     static float BestJumpDistance(const std::string& map);

@@ -28,7 +28,7 @@ void SetText(const Ref<Text>& t, std::string s) {
 
 }  // namespace
 
-void MapChoosePage::Start() {
+void MapChoosePage::Awake() {
     ShowCrashGoal();
     ShowRecords();
 }

@@ -24,7 +24,7 @@ public:
     Ref<Text> CrashPointsRewardTitle;
     Ref<Text> CrashPointsReward;
 
-    void Start() override;
+    void Awake() override;  // when the page first shows in a garage visit
     void OpenAppPage();
     void OpenCrossPromoAppPage();
 
