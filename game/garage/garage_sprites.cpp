@@ -117,6 +117,27 @@ bool ArrowUp(float x, float y) {
     return head || shaft;
 }
 
+// A five-pointed star, point up: inside the polygon of its ten corners (even-odd rule).
+bool Star(float x, float y) {
+    constexpr float kPi = 3.14159265f;
+    bool inside = false;
+    for (int i = 0, j = 9; i < 10; j = i++) {
+        float ri = i % 2 ? 0.42f : 1.0f, rj = j % 2 ? 0.42f : 1.0f;
+        float ai = kPi / 2 + i * kPi / 5, aj = kPi / 2 + j * kPi / 5;
+        float xi = ri * std::cos(ai), yi = ri * std::sin(ai) - 0.08f, xj = rj * std::cos(aj), yj = rj * std::sin(aj) - 0.08f;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside;
+}
+
+bool Padlock(float x, float y) {
+    bool body = InRoundRect(x, y + 0.3f, 0.72f, 0.55f, 0.16f);
+    float r = std::sqrt(x * x + (y - 0.25f) * (y - 0.25f));
+    bool shackle = y > 0.2f && r < 0.55f && r > 0.36f;
+    bool keyhole = InCircle(x, y, 0, -0.22f, 0.13f) || (std::fabs(x) < 0.06f && y < -0.22f && y > -0.52f);
+    return (body || shackle) && !keyhole;
+}
+
 bool Check(float x, float y) {
     return NearSegment(x, y, -0.7f, 0.0f, -0.22f, -0.55f, 0.16f) || NearSegment(x, y, -0.22f, -0.55f, 0.75f, 0.6f, 0.16f);
 }
@@ -151,6 +172,8 @@ std::shared_ptr<Texture> Make(std::string_view name) {
     if (name == "icon_video") return Draw(n, 64, 64, white, Video);
     if (name == "arrow_up") return Draw(n, 64, 64, white, ArrowUp);
     if (name == "checkmark") return Draw(n, 64, 64, white, Check);
+    if (name == "star") return Draw(n, 64, 64, white, Star);
+    if (name == "padlock") return Draw(n, 64, 64, white, Padlock);
     if (name == "bar_empty") return Bar(n, {0.22f, 0.23f, 0.26f, 1});
     if (name == "bar_full") return Bar(n, {1, 0.62f, 0.1f, 1});
     if (name == "bar_ping") return Bar(n, {1, 0.9f, 0.45f, 1});

@@ -30,6 +30,11 @@ def img(color, sprite="rounded", ray=False):
     return {"class": "Image", "color": color, "sprite": sprite, "raycastTarget": ray}
 
 
+def icon(picture, color):
+    """One of the garage's drawn pictures, tinted."""
+    return [img(color, ""), {"class": "SpriteImage", "sprite": picture}]
+
+
 def text(size, word=None, txt=None, bold=False, color=None, align=None, wrap=False):
     c = {"class": "Text", "fontSize": size}
     if word:
@@ -57,8 +62,9 @@ def obj(name, components, children=None, active=None):
     return o
 
 
-def label(name, anchor, offset, box, **t):
-    return obj(name, [rt(anchor, offset, box), text(**t)])
+def label(name, anchor, offset, box, pivot=None, **t):
+    extra = {"pivot": pivot} if pivot else {}
+    return obj(name, [rt(anchor, offset, box, **extra), text(**t)])
 
 
 def button(name, anchor, offset, size, color, on_click, children, sprite="rounded", extra=None):
@@ -98,13 +104,22 @@ def pair(name, anchor, offset, width, size, value, total, color=None, icon=None)
     return obj(name, [rt(anchor, offset, [width, size + 10])], kids)
 
 
-def lock(item, level, ads, money):
-    return obj("Lock", [stretch(), img([0.09, 0.1, 0.12, 0.96], "rounded", True),
-                        {"class": "Button", "onClick": [call("UnlockNowButton", ".")]},
-                        {"class": "LockedItem", "ItemName": item, "LevelRequired": level, "AdsToUnlock": ads,
-                         "MoneyCost": money, "LevelRequiredText": "Level/Value"}], [
-        obj("Padlock", [rt([0.5, 0.5], [0, 30], [54, 54]), img([0.75, 0.16, 0.12], "circle")],
-            [label("Mark", [0.5, 0.5], [0, 0], [54, 54], size=30, txt="!", bold=True)]),
+def lock(item, level, ads, money, row_word=None, name_word=None):
+    """A level lock over a tile whose face is its sibling "Content", shown once it opens; with
+    row_word, a lock in one row (its name, then the level)."""
+    comps = [stretch(), img([0.09, 0.1, 0.12, 0.96], "rounded", True),
+             {"class": "Button", "onClick": [call("UnlockNowButton", ".")]},
+             {"class": "LockedItem", "ItemName": item, "LevelRequired": level, "AdsToUnlock": ads,
+              "MoneyCost": money, "LevelRequiredText": "Level/Value", "itemToSetActiveOnUnlock": "../Content"}]
+    level_pill = [label("Caption", [0.5, 0.5], [0, 11], [120, 20], size=13, word="garage_level", bold=True),
+                  label("Value", [0.5, 0.5], [0, -9], [120, 26], size=22, txt=str(level), bold=True)]
+    if row_word:
+        return obj("Lock", comps, [
+            label("Label", [0, 0.5], [20, 0], [210, 40], size=24, word=row_word, bold=True, color=GREY, align="Left"),
+            obj("Level", [rt([1, 0.5], [-14, 0], [110, 56]), img([0.75, 0.16, 0.12])], level_pill)])
+    named = [label("Name", [0.5, 0], [0, 16], [230, 32], size=22, word=name_word, bold=True, color=GREY)] if name_word else []
+    return obj("Lock", comps, named + [
+        obj("Padlock", [rt([0.5, 0.5], [0, 30], [56, 56])] + icon("padlock", [0.85, 0.25, 0.2])),
         obj("Level", [rt([0.5, 0.5], [0, -34], [130, 50]), img([0.75, 0.16, 0.12])], [
             label("Caption", [0.5, 0.5], [0, 11], [120, 20], size=13, word="garage_level", bold=True),
             label("Value", [0.5, 0.5], [0, -9], [120, 26], size=22, txt=str(level), bold=True)]),
@@ -129,11 +144,12 @@ def map_tile(name, map_name, position, x, y, size, back, art_color, kind, coins=
             obj("Icon", [rt([0, 0.5], [6, 0], [20, 20]), img(GOLD, "circle")]),
             label("Value", [0, 0.5], [30, 0], [38, 28], size=17, txt="0", bold=True, color=GOLD, align="Right"),
             label("Total", [0, 0.5], [68, 0], [44, 28], size=17, txt="/%d" % coins, color=GREY, align="Left")]))
-    children = [art(art_color, [size[0] - 20, size[1] - 100], children=art_kids)]
+    art_h = size[1] - (170 if records else 100)
+    children = [art(art_color, [size[0] - 20, art_h], children=art_kids)]
     if records:
         fields["bestJumpDistanceText"] = "Records/Jump/Value"
         fields["bestLaunchSpeedText"] = "Records/Speed/Value"
-        children.append(obj("Records", [rt([0.5, 1], [0, -(size[1] - 130)], [size[0] - 20, 56])], [
+        children.append(obj("Records", [rt([0.5, 1], [0, -(art_h + 18)], [size[0] - 20, 56])], [
             obj(row, [rt([0.5, 1], [0, -28 * i], [size[0] - 40, 28])], [
                 label("Caption", [0, 0.5], [0, 0], [150, 28], size=16, word=word, color=GREY, align="Left"),
                 label("Value", [1, 0.5], [0, 0], [110, 28], size=18, txt="0", bold=True, color=GOLD, align="Right")])
@@ -141,14 +157,14 @@ def map_tile(name, map_name, position, x, y, size, back, art_color, kind, coins=
     children += [label("Name", [0.5, 0], [0, 44], [size[0] - 14, 36], size=24, word="map_" + map_name, bold=True),
                  label("Kind", [0.5, 0], [0, 16], [size[0] - 14, 26], size=17, word=kind, color=[1, 0.8, 0.25])]
     if locked:
-        children.append(lock(*locked))
+        children = [obj("Content", [stretch()], children), lock(*locked, name_word="map_" + map_name)]
     return button(name, [0.5, 0.5], [x, y], size, back, [call("LoadMap", ".")], children, extra=[fields])
 
 
 def mode_button(name, x, color, word, on_click, sub, extra=None, children=None):
-    kids = [label("Caption", [0.5, 0.5], [0, 14], [340, 36], size=28, word=word, bold=True)]
-    kids += sub
-    kids += children or []
+    kids = [label("Caption", [0.5, 0.5], [0, 14], [340, 36], size=28, word=word, bold=True)] + sub
+    if children:  # a lock over the face
+        kids = [obj("Content", [stretch()], kids)] + children
     return button(name, [0.5, 0.5], [x, -92], [360, 96], color, on_click, kids, extra=extra)
 
 
@@ -160,7 +176,7 @@ def modes():
     career = mode_button(
         "CareerButton", -390, [0.2, 0.32, 0.16], "modes_trials", [call("OpenCareerMapsPanel", "/GarageCanvas")],
         [pair("Trials", [0.5, 0.5], [-80, -22], 150, 18, "0", "/146"),
-         obj("Star", [rt([0.5, 0.5], [20, -22], [20, 20]), img(GOLD, "circle")]),
+         obj("Star", [rt([0.5, 0.5], [20, -22], [22, 22])] + icon("star", GOLD)),
          pair("Stars", [0.5, 0.5], [100, -22], 150, 18, "0", "/438", color=GOLD)],
         extra=[{"class": "InfoTrialsMode", "MainPageTrialsCompletedMainPageText": "Trials/Value",
                 "MainPageTrialsTotalMainPageText": "Trials/Total", "MainPageCurrentStarsCount": "Stars/Value",
@@ -172,11 +188,11 @@ def modes():
                         [call("OpenCrashArenaMapsPanel", "/GarageCanvas")],
                         [label("Note", [0.5, 0.5], [0, -22], [340, 24], size=17, word="modes_crasharena_note",
                                color=GREY)],
-                        children=[lock("mode_crasharena", 5, 3, 20000)])
-    links = [button("RateButton", [1, 1], [-200, -76], [160, 44], [0.17, 0.2, 0.27],
+                        children=[lock("mode_crasharena", 5, 3, 20000, row_word="modes_crasharena")])
+    links = [button("RateButton", [0, 0], [40, 12], [170, 44], [0.17, 0.2, 0.27],
                     [call("OpenAppPage", "../SummaryPanel")],
                     [label("Text", [0.5, 0.5], [0, 0], [150, 40], size=18, word="summary_rate", bold=True)]),
-               button("MoreGamesButton", [1, 1], [-24, -76], [160, 44], [0.17, 0.2, 0.27],
+               button("MoreGamesButton", [1, 0], [-40, 12], [170, 44], [0.17, 0.2, 0.27],
                       [call("OpenCrossPromoAppPage", "../SummaryPanel")],
                       [label("Text", [0.5, 0.5], [0, 0], [150, 40], size=18, word="summary_more_games", bold=True)])]
     modes_panel = obj("ModesPanel", [stretch()], [title("modes_title")] + tiles + [career, derby, crash] + links +
@@ -211,7 +227,8 @@ def summary():
             label("Target", [0, 0.5], [118, 0], [112, 44], size=22, txt="/50000", color=GREY, align="Left")]),
         label("RewardTitle", [1, 1], [-14, -10], [150, 24], size=17, txt="REWARD:", bold=True, align="Right"),
         obj("Reward", [rt([1, 0], [-14, 12], [150, 40])], [
-            obj("Icon", [rt([0, 0.5], [0, 0], [26, 26]), img([0.3, 0.8, 0.3], "circle")]),
+            obj("Icon", [rt([0, 0.5], [0, 0], [28, 28]), img(GOLD, "circle")],
+                [label("Mark", [0.5, 0.5], [0, 0], [28, 28], size=18, txt="$", bold=True, color=DARK)]),
             label("Value", [1, 0.5], [0, 0], [120, 40], size=28, txt="50000", bold=True, color=GOLD, align="Right")]),
     ])
     page = {"class": "MapChoosePage",
@@ -243,7 +260,7 @@ SERIES = [("CrashArenaTrialsButton", "OpenCrashArenaTrialsPanel", "NEWFREEMODE",
 
 def progress_block(count, y):
     return [label("Percent", [0.5, 1], [0, y], [190, 46], size=38, txt="0%", bold=True),
-            obj("StarIcon", [rt([0.5, 1], [-66, y - 54], [20, 20]), img(GOLD, "circle")]),
+            obj("StarIcon", [rt([0.5, 1], [-66, y - 54], [24, 24])] + icon("star", GOLD)),
             pair("Stars", [0.5, 1], [10, y - 50], 130, 20, "0", "/%d" % (count * 3), color=GOLD)]
 
 
@@ -277,7 +294,7 @@ def series_window(name, series, back, color, word, panel, count):
             obj("Sun", [rt([1, 1], [-20, -18], [44, 44]), img([1, 0.9, 0.6, 0.9], "circle")])]),
         label("Name", [0.5, 1], [0, -244], [280, 40], size=30, word=word, bold=True),
         label("Percent", [0.5, 0], [0, 74], [280, 56], size=48, txt="0%", bold=True),
-        obj("StarIcon", [rt([0.5, 0], [-78, 30], [24, 24]), img(GOLD, "circle")]),
+        obj("StarIcon", [rt([0.5, 0], [-78, 28], [30, 30])] + icon("star", GOLD)),
         pair("Stars", [0.5, 0], [10, 24], 150, 24, "0", "/%d" % (count * 3), color=GOLD)])
     trials = obj("Trials", [rt([1, 0.5], [-40, -20], [860, 420]), img([0, 0, 0, 0.35]),
                             {"class": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport",
@@ -297,7 +314,7 @@ def series():
 
 def trial_button(derby):
     cls = "DerbyTrialItem" if derby else "NEWFREEMODETrialItem"
-    stars = [obj("Star%d" % i, [rt([0.5, 0], [(i - 2) * 30, 0], [24, 24]), img([0.22, 0.23, 0.28], "circle")])
+    stars = [obj("Star%d" % i, [rt([0.5, 0], [(i - 2) * 30, 0], [28, 28])] + icon("star", [0.22, 0.23, 0.28]))
              for i in (1, 2, 3)]
     return {"object": {
         "name": "TrialButton",
@@ -311,10 +328,9 @@ def trial_button(derby):
                 [label("Num", [0.5, 0.5], [0, 0], [70, 60], size=32, txt="1", bold=True)]),
             obj("Stars", [rt([0.5, 0], [0, 12], [90, 24])], stars),
             obj("Lock", [stretch(), img([0.05, 0.05, 0.07, 0.82])], [
-                obj("Padlock", [rt([0.5, 1], [0, -18], [44, 44]), img([0.75, 0.16, 0.12], "circle")],
-                    [label("Mark", [0.5, 0.5], [0, 0], [44, 44], size=26, txt="!", bold=True)]),
+                obj("Padlock", [rt([0.5, 1], [0, -16], [48, 48])] + icon("padlock", [0.85, 0.25, 0.2])),
                 obj("Need", [rt([0.5, 0], [0, 14], [100, 30])], [
-                    obj("Star", [rt([0, 0.5], [14, 0], [22, 22]), img(GOLD, "circle")]),
+                    obj("Star", [rt([0, 0.5], [14, 0], [24, 24])] + icon("star", GOLD)),
                     label("Value", [0, 0.5], [42, 0], [50, 30], size=22, txt="0", bold=True, color=GOLD,
                           align="Left")])], active=False),
         ]}}
@@ -352,14 +368,26 @@ def crash_maps():
 
 # ---------------------------------------------------------------- the tour
 
-def spot(name, target, presses, hint, children=None, hint_below=False):
-    kids = [obj("Arrow", [rt([0.5, 0 if hint_below else 1], [0, -46 if hint_below else 46], [44, 44]),
-                          img([1, 0.85, 0.2], "", False), {"class": "SpriteImage", "sprite": "arrow_up"},
-                          {"class": "Animator", "states": [
-                              {"name": "pulse", "loops": -1, "loopType": "Yoyo", "unscaled": True,
-                               "steps": [{"scale": 1.25, "time": 0.45}]}]}]),
-            label("Hint", [0.5, 0 if hint_below else 1], [0, -92 if hint_below else 92], [420, 34], size=24,
-                  word=hint, bold=True, color=[1, 0.85, 0.2])]
+# Where a highlight's arrow and hint stand: its anchor on the highlight, the arrow's offset and
+# turn (the arrow picture points up), the hint's offset, anchor point and alignment.
+SIDES = {
+    "above": ([0.5, 1], [0, 40], 180, [0, 90], "Center"),
+    "below": ([0.5, 0], [0, -40], 0, [0, -88], "Center"),
+    "left": ([0, 0.5], [-40, 0], -90, [-282, 0], "Right"),
+    "right": ([1, 0.5], [40, 0], 90, [282, 0], "Left"),
+}
+
+
+def spot(name, target, presses, hint, side="above", children=None):
+    anchor, arrow_at, turn, hint_at, align = SIDES[side]
+    arrow = {"name": "Arrow", "rotation": [0, 0, turn],
+             "components": [rt(anchor, arrow_at, [44, 44], pivot=[0.5, 0.5]), img([1, 0.85, 0.2], "", False),
+                            {"class": "SpriteImage", "sprite": "arrow_up"},
+                            {"class": "Animator", "states": [
+                                {"name": "pulse", "loops": -1, "loopType": "Yoyo", "unscaled": True,
+                                 "steps": [{"scale": 1.25, "time": 0.45}]}]}]}
+    kids = [arrow, label("Hint", anchor, hint_at, [420, 34], pivot=[0.5, 0.5], size=24, word=hint, bold=True,
+                         color=[1, 0.85, 0.2], align=align)]
     return obj(name, [{"class": "RectTransform"}, img([1, 0.72, 0.15, 0.28], "rounded", True),
                       {"class": "Button", "onClick": presses},
                       {"class": "TutorialSpot", "target": target, "pulse": "Arrow"}], kids + (children or []),
@@ -371,30 +399,32 @@ def tutorial():
     up = g + "UpgradePanelWindow/UpgradePanel/"
     overlays = [
         spot("StartSpot", g + "CarsPanel/StartButton", [call("StartButtonPressed", ".."),
-                                                         call("ChooseCarAndStart", "/GarageCanvas")], "tutor_start"),
+                                                         call("ChooseCarAndStart", "/GarageCanvas")], "tutor_start",
+             side="left"),
         spot("TrialModeSpot", g + "MapsPanel/ModesPanel/CareerButton",
              [call("TrialModeButtonPressed", ".."), call("OpenCareerMapsPanel", "/GarageCanvas")], "tutor_trials"),
         spot("ArenaSeriesSpot", g + "MapsPanel/CareerMapsPanel/CRASHARENA1TrialsButton",
              [call("StepDone", ".."), call("OpenCRASHARENA1TrialsPanel", "/GarageCanvas")], "tutor_arena_series",
-             hint_below=True),
+             side="below"),
         spot("DerbySeriesSpot", g + "MapsPanel/CareerMapsPanel/DerbyTrialsButton",
              [call("StepDone", ".."), call("OpenDerbyTrialsPanel", "/GarageCanvas")], "tutor_derby_series",
-             hint_below=True),
+             side="below"),
         spot("GarageSpot", g + "CarsPanel/GarageButton", [call("GarageButtonPressed", ".."),
                                                           call("ShowGarage", "/GarageCanvas")], "tutor_garage",
-             children=[label("Owned", [0.5, 0.5], [0, -24], [270, 28], size=20, color=GOLD)]),
+             side="right", children=[label("Owned", [0.5, 0.5], [0, -24], [270, 28], size=20, color=GOLD)]),
         spot("UpgradeSpot", g + "CarsPanel/UpgradeCarButton", [call("OpenUpgradesPanel", "/GarageCanvas"),
-                                                               call("UpgradeButtonPressed", "..")], "tutor_upgrade"),
+                                                               call("UpgradeButtonPressed", "..")], "tutor_upgrade",
+             side="left"),
         spot("ApplySpot", up + "UpgradeWindow/BuyButton", [call("BuyUpgrade", up),
                                                            call("ApplyUpgradeButtonPressd", "..")], "tutor_apply",
              children=[label("Level", [0.5, 0], [0, -28], [260, 28], size=22, bold=True, color=[1, 1, 1])],
-             hint_below=True),
+             side="above"),
     ]
     for cat in ("Control", "Durability", "Nitro"):
         overlays.append(spot("%sSpot" % cat, up + "Categories/" + cat,
                              [call("Show%sUpgradeWindow" % cat, up), call("UpgradeCategoryPressed", "..")],
-                             "tutor_" + cat.lower()))
-    skip = button("SkipButton", [1, 1], [-24, -150], [220, 56], [0.9, 0.9, 0.92], [call("EndTutorial", "..")],
+                             "tutor_" + cat.lower(), side="right"))
+    skip = button("SkipButton", [1, 1], [-24, -84], [240, 56], [0.9, 0.9, 0.92], [call("EndTutorial", "..")],
                   [label("Text", [0.5, 0.5], [0, 0], [210, 50], size=22, word="tutor_skip", bold=True, color=DARK)])
     highlighter = {"class": "TutorialHighlighter", "_endTutorialButton": "SkipButton",
                    "_imageBackGround": "Backdrop", "_startButton": "StartSpot", "_trialMode": "TrialModeSpot",
