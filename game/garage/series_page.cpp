@@ -1,6 +1,7 @@
 #include "game/garage/series_page.h"
 
-#include "game/garage/derby_trial_item.h"
+#include <algorithm>
+
 #include "game/garage/newfreemode_trial_item.h"
 #include "platform/assets.h"
 #include "platform/engine/component_class.h"
