@@ -112,6 +112,7 @@ TEST_F(TrialButtons, TheButtonsAppearOneByOneEachTimeTheWindowShows) {
 
 // Stars × 100 / (count × 3), rounded down: the series tile and the series window agree.
 struct PercentCase {
+    const char* name;
     const char* tile;
     const char* panel;
     P series;
@@ -141,11 +142,14 @@ TEST_P(PercentTexts, UseIntegerDivision) {
 
 INSTANTIATE_TEST_SUITE_P(
     Series, PercentTexts,
-    ::testing::Values(PercentCase{"CityTrialsButton", "CityTrialsPanel", P::Trials_City, 1, 1, "2%", "/48"},
-                      PercentCase{"CityTrialsButton", "CityTrialsPanel", P::Trials_City, 1, 47, "97%", "/48"},
-                      PercentCase{"CityTrialsButton", "CityTrialsPanel", P::Trials_City, 1, 48, "100%", "/48"},
-                      PercentCase{"CrashArenaTrialsButton", "CrashArenaTrialsPanel", P::Trials_CrashArena, 1, 0, "0%", "/153"},
-                      PercentCase{"DerbyTrialsButton", "DerbyTrialsPanel", P::Trials_Derby, 0, 89, "98%", "/90"}));
+    ::testing::Values(
+        PercentCase{"CityOneStar", "CityTrialsButton", "CityTrialsPanel", P::Trials_City, 1, 1, "2%", "/48"},
+        PercentCase{"CityOneShort", "CityTrialsButton", "CityTrialsPanel", P::Trials_City, 1, 47, "97%", "/48"},
+        PercentCase{"CityAll", "CityTrialsButton", "CityTrialsPanel", P::Trials_City, 1, 48, "100%", "/48"},
+        PercentCase{"StuntParkNone", "CrashArenaTrialsButton", "CrashArenaTrialsPanel", P::Trials_CrashArena, 1, 0, "0%",
+                    "/153"},
+        PercentCase{"DerbyOneShort", "DerbyTrialsButton", "DerbyTrialsPanel", P::Trials_Derby, 0, 89, "98%", "/90"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrialButtons, TheTrialsButtonCountsAllFiveSeries) {
     auto run = EnterWithFirstCar();
