@@ -13,6 +13,7 @@
 
 #include "app/boot/game_boot.h"
 #include "build_info.h"
+#include "game/services/scene_loader.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
@@ -73,18 +74,32 @@ public:
     bool ready() const { return ready_; }
     GameBoot& game() { return *game_; }
 
-    // From the garage onto `map`, as the game's loader takes it; the longest frame on the way
-    // (ms) goes to `longest` when given.
+    // From the garage onto `map` through the game's loader, behind its loading panel; the
+    // longest frame on the way and of the map's first few frames (ms) goes to `longest` when
+    // given.
     bool OpenMap(benchmark::State& state, const std::string& map, double* longest = nullptr) {
         StepFor(*game_, 1);  // the loading panel slides away before the loader takes a new scene
-        if (!SceneManager::LoadSceneAsync(map) || !StepUntilScene(*game_, map, 60, longest)) {
+        if (!SceneLoader::Instance) {
+            state.SkipWithError("the game has no scene loader");
+            return false;
+        }
+        SceneLoader::Instance->LoadLevelByName(map);
+        if (!StepUntilScene(*game_, map, 60, longest)) {
             state.SkipWithError(("the map " + map + " never opened").c_str());
             return false;
+        }
+        for (int frame = 0; frame < kFirstFrames; ++frame) {
+            auto started = Clock::now();
+            game_->Step(GameBoot::FrameLength());
+            if (longest) *longest = std::max(*longest, Milliseconds(Clock::now() - started));
         }
         return true;
     }
 
 private:
+    // The frames after the switch still belong to the load: the scene's starts and the first
+    // drawing of everything in it.
+    static constexpr int kFirstFrames = 3;
     std::filesystem::path folder_;
     std::unique_ptr<GameBoot> game_;
     bool ready_ = false;

@@ -23,6 +23,7 @@
 #include "runtime/audio/audio_system.h"
 #include "runtime/core/device_settings.h"
 #include "runtime/core/engine_loop.h"
+#include "runtime/core/scene_runtime.h"
 #include "runtime/input/help_overlay.h"
 #include "runtime/input/input_system.h"
 #include "runtime/render/graphics.h"
@@ -39,6 +40,10 @@
 namespace crumple {
 
 namespace fs = std::filesystem;
+
+// A map's generators prepare a slice a frame while it loads in a window: with the loading
+// screen's own drawing a frame stays well under the 50 ms that reads as a stall.
+constexpr double kWindowPrepareMs = 20;
 
 struct GameBoot::Backends {
     std::unique_ptr<FileRemoteConfig> remoteConfig;
@@ -131,6 +136,7 @@ void GameBoot::Start() {
     GameServices::Set(b.gameServices.get());
 
     InstallPlaySystems();
+    if (!options_.headless && options_.script.empty()) SceneRuntime::Get().SetPrepareBudget(kWindowPrepareMs);
     GameScenes::RegisterAll();
     SceneManager::LoadScene("Loading");
 }

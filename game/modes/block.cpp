@@ -26,7 +26,7 @@ std::shared_ptr<Material> Look(Color color) {
 
 }  // namespace
 
-void Block::Awake() {
+void Block::Prepare() {
     GameObject& go = gameObject();
     go.AddComponent<MeshFilter>()->sharedMesh = PrimitiveMeshes::Box(size);
     go.AddComponent<MeshRenderer>()->sharedMaterial = Look(color);

@@ -14,7 +14,7 @@ public:
     float mass = 0;     // 0: fixed in place
     bool solid = true;  // false: only seen (the look of a pickup whose trigger is elsewhere)
 
-    void Awake() override;
+    void Prepare() override;
 };
 
 }  // namespace crumple

@@ -219,6 +219,7 @@ Routine SceneLoader::AsyncLoadByName() {
     // The player's car would drive on behind the panel until the next scene replaces it.
     if (CarContainer::Instance) CarContainer::Instance->gameObject().SetActive(false);
     ShowLoadingScreen(false);
+    StopDrawingBehindPanel();
     co_await EndOfFrame();
 
     std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(SceneName);
@@ -254,6 +255,7 @@ Routine SceneLoader::AsyncLoadByName() {
 
 void SceneLoader::RefuseBrokenScene(const std::vector<std::string>& problems) {
     SceneManager::AbandonLoad();
+    DrawBehindPanelAgain();
     Refused() = RefusedScene{SceneName, problems};
     Log::Error("scene \"" + SceneName + "\" not loaded: its files have " + std::to_string(problems.size()) +
                (problems.size() == 1 ? " fault" : " faults") + "; back to the garage");
@@ -276,7 +278,24 @@ void SceneLoader::ShowLoadingScreen(bool withAnim) {
     StartFakeProgress();
 }
 
+void SceneLoader::StopDrawingBehindPanel() {
+    if (!LoadPanel || !LoadPanel->activeInHierarchy()) return;
+    for (Camera* camera : FindObjectsOfType<Camera>()) {
+        if (!camera->enabled()) continue;
+        camera->setEnabled(false);
+        hiddenCameras_.emplace_back(camera);
+    }
+}
+
+void SceneLoader::DrawBehindPanelAgain() {
+    for (Ref<Camera>& camera : hiddenCameras_) {
+        if (camera) camera->setEnabled(true);
+    }
+    hiddenCameras_.clear();
+}
+
 void SceneLoader::HideLoadingScreen() {
+    DrawBehindPanelAgain();
     if (!LoadPanel) {
         StopFakeProgress();
         return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/services/loading_scene_state.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -78,8 +79,14 @@ private:
         return refused;
     }
 
+    // The scene left behind the opaque panel is not drawn while the next one loads: the
+    // frames of a load are the panel's alone.
+    void StopDrawingBehindPanel();
+    void DrawBehindPanelAgain();
+
     bool servicesTimedOut_ = false;
     Tween slide_;  // the panel's slide in or out
+    std::vector<Ref<Camera>> hiddenCameras_;
 };
 
 }  // namespace crumple

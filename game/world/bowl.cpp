@@ -36,7 +36,7 @@ bool Bowl::WallAt(float degrees) const {
     return true;
 }
 
-void Bowl::Awake() {
+void Bowl::Prepare() {
     if (outerRadius <= innerRadius + 1) {
         world::ReportField(*this, "Bowl", "outerRadius", "must be at least 1 beyond innerRadius; built 10 beyond it");
         outerRadius = innerRadius + 10;

@@ -31,7 +31,7 @@ public:
     // Whether the wall stands at this angle (degrees), or a gap is there.
     bool WallAt(float degrees) const;
 
-    void Awake() override;
+    void Prepare() override;
 
 private:
     float GapHalfAngle() const;  // radians

@@ -67,7 +67,7 @@ int Building::WindowsAlong(float facadeLength) const {
     return std::max(0, static_cast<int>(std::floor((facadeLength - 0.6f) / windowSpacing)));
 }
 
-void Building::Awake() {
+void Building::Prepare() {
     if (facade != "brick" && facade != "concrete" && facade != "glass") {
         world::ReportField(*this, "Building", "facade", "\"" + facade + "\" is not \"brick\", \"concrete\" or \"glass\"; built in brick");
         facade = "brick";

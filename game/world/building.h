@@ -33,7 +33,7 @@ public:
     // Windows along a facade of the given length: as many as fit at the spacing.
     int WindowsAlong(float facadeLength) const;
 
-    void Awake() override;
+    void Prepare() override;
 
 private:
     void BuildWalls();

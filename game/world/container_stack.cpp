@@ -67,7 +67,7 @@ int ContainerStack::ColourOf(int row, int column, int layer) const {
     return (row * 7 + column * 3 + layer * 5 + (row * column) % 3) % n;
 }
 
-void ContainerStack::Awake() {
+void ContainerStack::Prepare() {
     if (colors.empty()) {
         world::ReportField(*this, "ContainerStack", "colors", "needs at least one colour; built in grey");
         colors = {{0.55f, 0.56f, 0.58f, 1}};

@@ -31,7 +31,7 @@ public:
     // The colour index the container at (row, column, layer) takes.
     int ColourOf(int row, int column, int layer) const;
 
-    void Awake() override;
+    void Prepare() override;
     void Start() override;
 
 private:

@@ -34,7 +34,7 @@ void Fence::Describe(ComponentClass<Fence>& c) {
     });
 }
 
-void Fence::Awake() {
+void Fence::Prepare() {
     const GroundProbe ground(*this);
     ChunkedPieces pieces(chunkSize);
     float tall = style == Style::Barrier ? kBarrierHeight : height;

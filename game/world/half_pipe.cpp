@@ -32,7 +32,7 @@ std::vector<Vector2> HalfPipe::CrossSection() const {
     return line;
 }
 
-void HalfPipe::Awake() {
+void HalfPipe::Prepare() {
     // The cross-section is laid across z and swept along x; the part is turned a quarter so
     // the channel runs along z.
     std::vector<Vector2> section = CrossSection();

@@ -24,7 +24,7 @@ public:
     // The top of the cross-section as (x, y) points from the left deck's outer edge to the right's.
     std::vector<Vector2> CrossSection() const;
 
-    void Awake() override;
+    void Prepare() override;
 };
 
 }  // namespace crumple

@@ -78,7 +78,7 @@ Vector3 Loop::UpAt(float turn) const {
     return Placed({0, std::cos(heading), -std::sin(heading)});
 }
 
-void Loop::Awake() {
+void Loop::Prepare() {
     MakeLine();
     float ahead = trackLength() - line_.back().z;
     if (separation() < width + 2 * kRailThickness || separation() > ahead * 0.8f) {

@@ -39,7 +39,7 @@ public:
     Vector3 CentreAt(float turn) const;
     Vector3 UpAt(float turn) const;
 
-    void Awake() override;
+    void Prepare() override;
 
 private:
     // The bent line in its own plane, at `segments` + 1 even steps along it.

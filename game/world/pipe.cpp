@@ -32,7 +32,7 @@ std::vector<Vector3> Pipe::SupportPoints() const {
     return at;
 }
 
-void Pipe::Awake() {
+void Pipe::Prepare() {
     world::PieceBuilder pipe, supports;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) pipe.Tube(points[i], points[i + 1], radius, sides);
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -24,7 +24,7 @@ public:
     // Where supports stand, under the pipe's axis (in the object's frame).
     std::vector<Vector3> SupportPoints() const;
 
-    void Awake() override;
+    void Prepare() override;
 };
 
 }  // namespace crumple

@@ -39,7 +39,7 @@ void RailTrack::Describe(ComponentClass<RailTrack>& c) {
     });
 }
 
-void RailTrack::Awake() {
+void RailTrack::Prepare() {
     const GroundProbe ground(*this);
     ChunkedPieces pieces(chunkSize);
     const float raised = bedWidth > 0 ? kBed : 0;

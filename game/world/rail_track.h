@@ -21,7 +21,7 @@ public:
     bool solid = true;
     float chunkSize = 400;
 
-    void Awake() override;
+    void Prepare() override;
 
     int chunkCount() const { return chunks_; }
 

@@ -39,7 +39,7 @@ std::vector<Vector2> Ramp::TopLine() const {
     return line;
 }
 
-void Ramp::Awake() {
+void Ramp::Prepare() {
     if (profile == Profile::Kicker && height > length) {
         world::ReportField(*this, "Ramp", "height", "a kicker cannot rise higher than it is long; built as a wedge");
         profile = Profile::Wedge;

@@ -29,7 +29,7 @@ public:
     // The deck's top as (z, y) points from the foot to the far end.
     std::vector<Vector2> TopLine() const;
 
-    void Awake() override;
+    void Prepare() override;
 };
 
 }  // namespace crumple

@@ -117,7 +117,7 @@ bool RoadNetwork::Covers(float x, float z) const {
     return false;
 }
 
-void RoadNetwork::Awake() {
+void RoadNetwork::Prepare() {
     RoadMesher mesher(*this);
     chunks_ = mesher.Build();
 }

@@ -43,7 +43,7 @@ public:
     float lift = 0.06f;   // the road surface over the ground, metres
     float friction = 0.9f;
 
-    void Awake() override;
+    void Prepare() override;
 
     int chunkCount() const { return chunks_; }
     // Whether a world point lies on one of the roads, pavements included (a track or a fence

@@ -16,7 +16,7 @@ constexpr float kRoofClearance = 3;
 
 }  // namespace
 
-void Stands::Awake() {
+void Stands::Prepare() {
     // The stepped terrace: each tier's tread, then the riser up to the next.
     std::vector<Vector2> steps;
     for (int i = 0; i < tiers; ++i) {

@@ -28,7 +28,7 @@ public:
     float depth() const { return static_cast<float>(tiers) * tierDepth; }
     float topHeight() const { return baseHeight + static_cast<float>(tiers - 1) * tierHeight; }
 
-    void Awake() override;
+    void Prepare() override;
 };
 
 }  // namespace crumple

@@ -75,9 +75,18 @@ private:
 
 }  // namespace
 
-void StaticBatching::Start() { Merge(); }
+// A scene loading in the background prepares each object's children before the object, so
+// the merge can run then; a scene woken at once merges at the start, after every Awake.
+void StaticBatching::Prepare() {
+    if (!gameObject().scene().isLoaded()) Merge();
+}
+
+void StaticBatching::Start() {
+    if (!mergeDone_) Merge();
+}
 
 void StaticBatching::Merge() {
+    mergeDone_ = true;
     Gatherer gather;
     for (Transform* child : transform().children()) gather.Visit(child->gameObject());
 

@@ -1,6 +1,7 @@
 #pragma once
-// Merges the still scenery under its object into few meshes when the scene starts: one mesh
-// per material in each square cell of `cellSize` metres of the ground plan, so the view still
+// Merges the still scenery under its object into few meshes once what is under it has made
+// its meshes (as the scene is prepared in the background, else at the start): one mesh per
+// material in each square cell of `cellSize` metres of the ground plan, so the view still
 // leaves out the cells it does not see, and a frame draws a few big meshes instead of
 // thousands of small ones. Colliders stay as they are.
 //
@@ -31,6 +32,7 @@ public:
     // The cells that show their full detail now, of those that have detail levels.
     int detailedCells() const;
 
+    void Prepare() override;
     void Start() override;
     void LateUpdate() override;
 
@@ -50,6 +52,7 @@ private:
     std::vector<Cell> cells_;
     std::vector<Ref<MeshRenderer>> batches_;
     int merged_ = 0;
+    bool mergeDone_ = false;
 };
 
 }  // namespace crumple

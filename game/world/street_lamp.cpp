@@ -43,7 +43,7 @@ void StreetLamp::Describe(ComponentClass<StreetLamp>& c) {
     });
 }
 
-void StreetLamp::Awake() {
+void StreetLamp::Prepare() {
     const GroundProbe ground(*this);
     std::vector<Spot> all = points;
     for (const auto& line : lines) {

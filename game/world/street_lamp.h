@@ -30,7 +30,7 @@ public:
     bool solid = true;
     float chunkSize = 400;
 
-    void Awake() override;
+    void Prepare() override;
 
     int lampCount() const { return lamps_; }
 

@@ -139,7 +139,7 @@ const std::vector<float>& Terrain::Heights() const {
     return heights_;
 }
 
-void Terrain::Awake() {
+void Terrain::Prepare() {
     const int nx = shape.CellsX(), nz = shape.CellsZ();
     // Heights and normals of the whole grid first, so chunks meet without a seam in either.
     const std::vector<float>& heights = Heights();

@@ -27,7 +27,7 @@ public:
     float friction = 0.8f;
     float skirt = 1500;  // metres of level ground shown (not solid) beyond the edge, to the horizon
 
-    void Awake() override;
+    void Prepare() override;
 
     // The meshed surface's height at a world point, or nothing outside the terrain.
     std::optional<float> HeightAt(float x, float z) const;

@@ -39,7 +39,7 @@ void Girder(world::PieceBuilder& b, Vector3 from, Vector3 to, Vector3 across, fl
 
 }  // namespace
 
-void TowerCrane::Awake() {
+void TowerCrane::Prepare() {
     BuildMast();
     Transform* jib = transform().Find("Jib");
     GameObject& arm = jib ? jib->gameObject() : *GameObject::Create("Jib", &transform());

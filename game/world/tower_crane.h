@@ -19,7 +19,7 @@ public:
     float hookDrop = 8;  // how far the hook hangs below the jib
     Color color{0.93f, 0.72f, 0.12f, 1};
 
-    void Awake() override;
+    void Prepare() override;
 
 private:
     void BuildMast();

@@ -110,7 +110,7 @@ void Tree::Describe(ComponentClass<Tree>& c) {
     });
 }
 
-void Tree::Awake() {
+void Tree::Prepare() {
     const GroundProbe ground(*this);
     ChunkedPieces pieces(chunkSize);
     for (std::size_t i = 0; i < positions.size(); ++i) {

@@ -23,7 +23,7 @@ public:
     bool solid = true;  // the trunks stop cars
     float chunkSize = 400;
 
-    void Awake() override;
+    void Prepare() override;
 
     int chunkCount() const { return chunks_; }
 

@@ -29,7 +29,7 @@ void Water::Describe(ComponentClass<Water>& c) {
     });
 }
 
-void Water::Awake() {
+void Water::Prepare() {
     ChunkedPieces pieces(chunkSize);
     for (const Area& a : areas) {
         for (float x = a.x1; x < a.x2 - 1e-3f; x += kTile) {

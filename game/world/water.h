@@ -22,7 +22,7 @@ public:
     std::string material = "water";
     float chunkSize = 400;
 
-    void Awake() override;
+    void Prepare() override;
 };
 
 }  // namespace crumple

@@ -1,6 +1,7 @@
 #pragma once
 // A component: behaviour attached to a GameObject, called by the runtime in the frame order
-//   Awake (on creation, or on first activation of its object), OnEnable, Start (before its
+//   Prepare (work from its fields alone, see below), Awake (on creation, or on first
+//   activation of its object), OnEnable, Start (before its
 //   first Update), FixedUpdate (each physics step), Update, LateUpdate, OnDisable, OnDestroy,
 // and the physics callbacks. A class that declares `static inline T* Instance = nullptr;`
 // gets it set when the component awakes in a live scene (so a scene still loading in the
@@ -40,6 +41,11 @@ public:
     template <typename T>
     T* GetComponent() const;
 
+    // Work that needs nothing but the component's own fields and the scene it is built in
+    // (generating meshes and colliders): a scene loading in the background runs it a slice a
+    // frame before the scene goes live, so its wake is not one long frame; a component that
+    // wakes without that runs it just before Awake. It runs once.
+    virtual void Prepare() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -68,6 +74,7 @@ private:
     void (*claimInstance_)(Component*) = nullptr;
     void (*releaseInstance_)(Component*) = nullptr;
     bool enabled_ = true;
+    bool prepared_ = false;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;

@@ -63,7 +63,8 @@ class AsyncOperation {
 public:
     float progress() const { return progress_; }  // 0..0.9 while building, 1 once active
     bool isDone() const { return done_; }
-    // Every build step has run (progress 0.9); the scene waits for activation.
+    // Every build step has run and the components have prepared (progress 0.9); the scene
+    // waits for activation.
     bool isBuilt() const { return built_; }
     // What went wrong while building (empty for a sound scene). The runtime still shows such a
     // scene when allowed; the scene loader refuses a broken map instead (AbandonLoad).

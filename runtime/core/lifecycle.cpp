@@ -19,10 +19,28 @@ void Subtree(GameObject& go, std::vector<GameObject*>& out) {
 
 }  // namespace
 
+void Lifecycle::Prepare(Component& c) {
+    if (c.prepared_) return;
+    c.prepared_ = true;
+    c.Prepare();
+}
+
+std::vector<Ref<Component>> Lifecycle::PrepareOrder(Scene& scene) {
+    std::vector<Ref<Component>> order;
+    auto visit = [&](auto& self, GameObject& go) -> void {
+        if (!go.activeInHierarchy()) return;
+        for (Transform* child : go.transform().children()) self(self, child->gameObject());
+        for (auto& c : go.components()) order.emplace_back(c.get());
+    };
+    for (GameObject* root : scene.GetRootGameObjects()) visit(visit, *root);
+    return order;
+}
+
 void Lifecycle::AwakeAndEnable(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         if (c.claimInstance_) c.claimInstance_(&c);
+        Prepare(c);
         c.Awake();
     }
     if (c.enabled_ && !c.enableCalled_ && !c.destroying_ && c.gameObject().activeInHierarchy()) {

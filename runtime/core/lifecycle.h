@@ -15,6 +15,12 @@ public:
     // The object's activeInHierarchy changed; visits the subtree.
     static void ActiveChanged(GameObject& go, bool nowActive);
     static void EnabledChanged(Component& c, bool nowEnabled);
+    // Runs a component's Prepare if it has not run yet.
+    static void Prepare(Component& c);
+    // The components of a scene's active objects in the order they prepare: each object's
+    // children before the object, so that what gathers its children's work (scenery
+    // batching) finds it done.
+    static std::vector<Ref<Component>> PrepareOrder(Scene& scene);
     // A scene turned live: wake its active objects in creation order.
     static void Wake(const std::vector<GameObject*>& objects);
 

@@ -59,10 +59,7 @@ std::shared_ptr<AsyncOperation> SceneRuntime::BeginLoad(std::string_view name) {
     entry->builder(p.plan);
     building_ = nullptr;
     pending_ = std::move(p);
-    if (pending_->plan.steps().empty()) {
-        pending_->op->progress_ = 0.9f;
-        pending_->op->built_ = true;
-    }
+    if (pending_->plan.steps().empty()) pending_->op->progress_ = 0.9f;
     return pending_->op;
 }
 
@@ -85,7 +82,6 @@ void SceneRuntime::RunStep(Pending& p) {
     building_ = nullptr;
     ++p.next;
     p.op->progress_ = 0.9f * static_cast<float>(p.next) / static_cast<float>(p.plan.steps().size());
-    p.op->built_ = p.next == p.plan.steps().size();
 }
 
 bool SceneRuntime::LoadNow(std::string_view name) {
@@ -94,10 +90,33 @@ bool SceneRuntime::LoadNow(std::string_view name) {
     pending_.reset();
     while (p.next < p.plan.steps().size()) RunStep(p);
     auto op = p.op;
+    op->built_ = true;
     Activate(std::move(p.scene));
     op->done_ = true;
     op->progress_ = 1;
     return true;
+}
+
+bool SceneRuntime::PrepareSlice(Pending& p) {
+    building_ = preparing_ = p.scene.get();
+    if (!p.toPrepare) p.toPrepare = Lifecycle::PrepareOrder(*p.scene);
+    auto started = std::chrono::steady_clock::now();
+    std::vector<Ref<Component>>& list = *p.toPrepare;
+    while (p.nextPrepare < list.size()) {
+        Ref<Component>& c = list[p.nextPrepare++];
+        try {
+            if (c && c->gameObject().activeInHierarchy()) Lifecycle::Prepare(*c);
+        } catch (const std::exception& e) {
+            std::string what = "preparing scene \"" + p.scene->name() + "\" failed: " + e.what();
+            Log::Error(what);
+            p.plan.problems()->push_back(what);
+        }
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() > prepareBudgetMs_) {
+            break;
+        }
+    }
+    building_ = preparing_ = nullptr;
+    return p.nextPrepare == list.size();
 }
 
 void SceneRuntime::AdvanceLoad() {
@@ -105,7 +124,15 @@ void SceneRuntime::AdvanceLoad() {
     Pending& p = *pending_;
     if (p.next < p.plan.steps().size()) {
         RunStep(p);
+        // A scene with faults is not prepared: it is built as it stands, and the loader gets
+        // a frame to turn it down before it could be shown.
+        if (p.next == p.plan.steps().size() && !p.op->problems().empty()) p.op->built_ = true;
         return;
+    }
+    if (!p.op->built_) {
+        if (prepareAhead() && !PrepareSlice(p)) return;
+        p.op->built_ = true;
+        if (!p.op->problems().empty()) return;  // preparing failed: the same frame for the loader
     }
     if (!p.op->allowSceneActivation) return;
     auto op = p.op;
@@ -189,6 +216,7 @@ void SceneRuntime::Reset() {
     active_->live_ = true;
     entries_.clear();
     listeners_.clear();
+    prepareBudgetMs_ = kWholePrepare;
 }
 
 // The public face of the scene runtime.

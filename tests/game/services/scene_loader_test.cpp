@@ -105,12 +105,15 @@ TEST_F(SceneLoaderTest, CanvasesHideAtOnceAndTheBarFillsWhenActivationIsAllowed)
 
 TEST_F(SceneLoaderTest, ActivationWaitsForTheCloudStartUp) {
     GameData::Instance->_cloudInitComplete = false;
+    ASSERT_TRUE(Camera::main());
     loader->LoadLevelByName(std::string("City"));
     run->Frames(60);
     EXPECT_EQ(run->ActiveScene(), "NEWFREEMODE");
     EXPECT_TRUE(loader->Busy);
+    EXPECT_FALSE(Camera::main()) << "the map left behind the opaque panel is not drawn";
     GameData::Instance->_cloudInitComplete = true;
     EXPECT_TRUE(run->RunUntilScene("City", 1));
+    EXPECT_TRUE(Camera::main());
 }
 
 TEST_F(SceneLoaderTest, TheMusicStopsAndThePlayersCarHoldsStillBehindThePanel) {

@@ -197,7 +197,7 @@ TEST_F(CarHudTest, TheGlassOfTheNextPlayScreenTakesOverOnceItsSceneRuns) {
     SceneManager::RegisterScene("CityAgain", 40, FromFile("scenes/City"));
     auto load = SceneManager::LoadSceneAsync("CityAgain");
     load->allowSceneActivation = false;
-    Frames(10);  // built, held
+    ASSERT_TRUE(FramesUntil([&] { return load->isBuilt(); }, 3000));  // built and prepared, held
     Image* oldGlass = Find<Image>("PlayCanvas/BrokenGlass");
     ASSERT_EQ(BrokenGlassEffect::Instance, oldGlass->GetComponent<BrokenGlassEffect>());
     BrokenGlassEffect::Instance->GetDamaged();
@@ -221,7 +221,7 @@ TEST_F(CarHudTest, TheTopBarOnScreenKeepsShowingTheMoneyWhileTheNextOneIsBuilt) 
     SceneManager::RegisterScene("CityAgain", 40, FromFile("scenes/City"));
     auto load = SceneManager::LoadSceneAsync("CityAgain");
     load->allowSceneActivation = false;
-    Frames(10);
+    ASSERT_TRUE(FramesUntil([&] { return load->isBuilt(); }, 3000));
     EXPECT_EQ(TopBar::Instance, live);
     GameData::setMoney(4321);
     TopBar::UpdateTopBar();
