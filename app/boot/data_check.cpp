@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/content/car_templates.h"
+#include "game/quests/quest_data.h"
 #include "game/scenes/game_scenes.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
@@ -51,6 +52,11 @@ int CheckData(const std::string& contentDir, std::ostream& out) {
     GameScenes::RegisterSceneChecks();
     RegisterCarTemplates();
     std::vector<DataIssue> issues = SceneFiles::Check();
+    try {
+        QuestData::LoadAll();
+    } catch (const AssetError& e) {
+        issues.push_back({std::string(QuestData::kCatalogue) + ".json", "", "", "", e.what()});
+    }
     Engine::Reset();
     Services::SetLocalization(nullptr);
     Log::SetLevel(before);

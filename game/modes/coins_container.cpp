@@ -5,6 +5,7 @@
 #include "game/modes/coin_trigger.h"
 #include "game/modes/coins_progress.h"
 #include "game/modes/marker_canvas.h"
+#include "game/modes/play_events.h"
 #include "game/modes/score_canvas.h"
 #include "game/modes/top_bar.h"
 #include "game/progression/game_constants.h"
@@ -118,6 +119,7 @@ void CoinsContainer::CoinCollected(int coinNum) {
     GameData::setMoney(GameData::Money() + K::CoinCollectedReward);
     RefreshCounter();
     ScoreCanvas::ShowCoinReward(K::CoinCollectedReward);
+    PlayEvents::SendCoinCollected.Invoke();
     TopBar::UpdateTopBar();
     Audio::PlayUISound("coin_pickup", 0.04f);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/modes/play_events.h"
 #include "game/modes/whole_numbers.h"
 #include "game/progression/game_data.h"
 #include "game/vehicle/damage_events.h"
@@ -24,6 +25,7 @@ void ScoreCanvas::ShowScore(float score, scoretype type, int multiplicator, floa
 void ScoreCanvas::ShowLastActionScore(float score, scoretype type) {
     if (Instance && Instance->PreviousScore) Instance->PreviousScore->ShowPrevScore(score, type);
     int points = TruncateToInt(score);
+    PlayEvents::SendScore.Invoke(points, type);
     if (type == scoretype::drift && score > static_cast<float>(GameData::BestDrift())) GameData::setBestDrift(points);
     if (type == scoretype::airtime && score > static_cast<float>(GameData::BestJump())) GameData::setBestJump(points);
 }

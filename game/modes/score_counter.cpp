@@ -1,5 +1,6 @@
 #include "game/modes/score_counter.h"
 
+#include "game/modes/play_events.h"
 #include "game/modes/top_bar.h"
 #include "game/modes/whole_numbers.h"
 #include "game/progression/game_data.h"
@@ -86,6 +87,7 @@ void ScoreCounter::ChangeAction(scoretype next) {
 
 void ScoreCounter::RaiseMultiplier() {
     ++multiplicator;
+    PlayEvents::SendGetCombo.Invoke(multiplicator);
 }
 
 void ScoreCounter::CrashScore(float damage) {
@@ -117,6 +119,7 @@ void ScoreCounter::ResetScore() {
         GameData::setMoney(GameData::Money() + score);
         GameData::setTotalExp(GameData::TotalExp() + score);
         ScoreCanvas::ShowMoneyReward(score);
+        PlayEvents::SendScore.Invoke(TruncateToInt(currActionScore), lastScoretype);
         if (lastScoretype == scoretype::drift && currActionScore > static_cast<float>(GameData::BestDrift())) {
             GameData::setBestDrift(TruncateToInt(currActionScore));
         }

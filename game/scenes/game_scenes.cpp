@@ -169,6 +169,7 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<LoadErrorNotice>("LoadErrorNotice");
     Components::Register<MaterialPreloader>("MaterialPreloader");
     RegisterSettingsClasses();
+    RegisterQuestClasses();
     // The garage.
     Components::Register<GarageCanvas>("GarageCanvas");
     Components::Register<CarSelectScroll>("CarSelectScroll");

@@ -12,6 +12,7 @@ struct GameScenes {
     static void RegisterComponentClasses();
     // The settings, photo mode and controls page (settings_classes.cpp).
     static void RegisterSettingsClasses();
+    static void RegisterQuestClasses();
     // The checks of whole built scenes (a map's spawn points), for the game and the data check.
     static void RegisterSceneChecks();
     // The classes, the car templates and the scenes; the issues of the scene list.

@@ -8,6 +8,7 @@
 #include "game/vehicle/car_health.h"
 #include "game/vehicle/disassemble_manager.h"
 #include "game/vehicle/paint_data.h"
+#include "game/vehicle/tuning_events.h"
 #include "platform/format.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -143,6 +144,7 @@ int CarStats::GetCarUpgradeLevel(std::string_view upgradeName) const {
 }
 
 void CarStats::SaveWheelsUpgrades() {
+    if (CurrentRimsId != PrefsStore::GetInt(RimsKey(CarName), DefaultRimsId)) TuningEvents::SendChangeDisks.Invoke();
     PrefsStore::SetFloat(SuspensionKey(CarName), SuspensionDistance);
     PrefsStore::SetFloat(CamberKey(CarName), Camber);
     PrefsStore::SetInt(RimsKey(CarName), CurrentRimsId);

@@ -1,0 +1,95 @@
+// Choosing the current set: three quests drawn at random from the catalogue, never its first
+// or last record, never one twice, and a completed one only when it may be done again.
+#include <algorithm>
+#include <random>
+
+#include "game/progression/game_constants.h"
+#include "game/quests/quest_clock.h"
+#include "game/quests/quest_manager.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+
+namespace crumple {
+namespace {
+
+// The records that may be drawn, leaving out the given ids.
+std::vector<const QuestData*> Candidates(const std::vector<QuestData>& all, const std::vector<int>& excluded) {
+    std::vector<const QuestData*> out;
+    for (std::size_t p = 1; p + 1 < all.size(); ++p) {
+        const QuestData& quest = all[p];
+        if (std::find(excluded.begin(), excluded.end(), quest.id) != excluded.end()) continue;
+        if (Quest::StoredCompleted(quest.id) && !quest.isRecompletable) continue;
+        out.push_back(&quest);
+    }
+    return out;
+}
+
+// The draws have a stream of their own, so that drawing quests never moves the game's seeded
+// one (a map's spawn points, the derby's bots). It starts from the daily set's stamp.
+std::mt19937& Draws() {
+    static std::mt19937 draws(static_cast<std::uint32_t>(
+        quest_clock::ToTicks(quest_clock::ReadOrStartNow(GameConstants::QuestsSavedTime))));
+    return draws;
+}
+
+const QuestData* Draw(const std::vector<QuestData>& all, const std::vector<int>& excluded) {
+    std::vector<const QuestData*> candidates = Candidates(all, excluded);
+    if (candidates.empty()) return nullptr;
+    std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
+    return candidates[pick(Draws())];
+}
+
+std::optional<std::vector<QuestData>> Catalogue() {
+    try {
+        return QuestData::LoadAll();
+    } catch (const AssetError& e) {
+        Log::Error(std::string("[QuestManager] cannot draw quests: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool QuestManager::RefreshQuestsData() {
+    std::optional<std::vector<QuestData>> all = Catalogue();
+    if (!all) return false;
+    std::vector<const QuestData*> chosen;
+    std::vector<int> ids;
+    while (static_cast<int>(chosen.size()) < QuestsCount) {
+        const QuestData* quest = Draw(*all, ids);
+        if (!quest) {
+            Log::Warning("[QuestManager] too few quests to draw a set from");
+            return false;
+        }
+        chosen.push_back(quest);
+        ids.push_back(quest->id);
+    }
+    for (const QuestData* quest : chosen) Quest::ResetStoredState(quest->id, quest->questType);
+    setQuests(ids);
+    return true;
+}
+
+bool QuestManager::RefreshSpecificQuest(int questId) {
+    std::optional<std::vector<QuestData>> all = Catalogue();
+    if (!all) return false;
+    std::vector<int> ids = Quests();
+    // The new quest is none of the set, the one it replaces included.
+    std::vector<int> excluded = ids;
+    std::vector<const QuestData*> drawn;
+    for (int& id : ids) {
+        if (id != questId) continue;
+        const QuestData* quest = Draw(*all, excluded);
+        if (!quest) {
+            Log::Warning("[QuestManager] no quest left to replace quest " + std::to_string(questId));
+            return false;
+        }
+        id = quest->id;
+        excluded.push_back(quest->id);
+        drawn.push_back(quest);
+    }
+    for (const QuestData* quest : drawn) Quest::ResetStoredState(quest->id, quest->questType);
+    setQuests(ids);
+    return true;
+}
+
+}  // namespace crumple

@@ -1,0 +1,40 @@
+#pragma once
+// The motion tracker on the quest manager's object: each physics step outside the garage it
+// follows the player's car and reports the distance driven, and for each jump the take-off
+// speed of one lasting over a second, the height fallen and the distance flown.
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/vehicle.h"
+
+namespace crumple {
+
+class QuestsRealtime : public Component {
+public:
+    static constexpr float kJumpSeconds = 1;
+    // A step longer than this is a reset or a teleport, not driving (432 km/h at 60 Hz).
+    static constexpr float kMostMetresPerStep = 2;
+    // Distance is reported (and stored) by the metre, not by the physics step.
+    static constexpr float kReportMetres = 1;
+
+    Ref<VehicleController> playerCarController;
+    bool isAirtime = false;
+    float startHeight = 0;
+    Vector3 startPos{};
+    Vector3 startPosFly{};
+    std::string currentScene;
+    float airTime = 0;
+    float savedSpeed = 0;
+    bool jumpCollected = false;
+    float unreportedDistance = 0;
+
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    void TakePlayerCar();
+    void TrackDistance(Vector3 position);
+    void TrackJump(Vector3 position);
+};
+
+}  // namespace crumple
