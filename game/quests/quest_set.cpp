@@ -1,5 +1,6 @@
 // Choosing the current set: three quests drawn at random from the catalogue, never its first
-// or last record, never one twice, and a completed one only when it may be done again.
+// or last record, never one twice, and a completed one only when it may be done again. A new
+// set, and a replacement, leave out the quests of the set before where the catalogue allows.
 #include <algorithm>
 #include <random>
 
@@ -50,21 +51,37 @@ std::optional<std::vector<QuestData>> Catalogue() {
 
 }  // namespace
 
+namespace {
+
+// Three quests none of which is in `excluded`; empty when too few are left.
+std::vector<const QuestData*> DrawSet(const std::vector<QuestData>& all, std::vector<int> excluded) {
+    std::vector<const QuestData*> chosen;
+    while (static_cast<int>(chosen.size()) < QuestManager::QuestsCount) {
+        const QuestData* quest = Draw(all, excluded);
+        if (!quest) return {};
+        chosen.push_back(quest);
+        excluded.push_back(quest->id);
+    }
+    return chosen;
+}
+
+}  // namespace
+
 bool QuestManager::RefreshQuestsData() {
     std::optional<std::vector<QuestData>> all = Catalogue();
     if (!all) return false;
-    std::vector<const QuestData*> chosen;
+    // A new set is new quests where the catalogue has enough; else the old ones may return.
+    std::vector<const QuestData*> chosen = DrawSet(*all, PrefsArray::GetIntArray(CurrentQuestsKey));
+    if (chosen.empty()) chosen = DrawSet(*all, {});
+    if (chosen.empty()) {
+        Log::Warning("[QuestManager] too few quests to draw a set from");
+        return false;
+    }
     std::vector<int> ids;
-    while (static_cast<int>(chosen.size()) < QuestsCount) {
-        const QuestData* quest = Draw(*all, ids);
-        if (!quest) {
-            Log::Warning("[QuestManager] too few quests to draw a set from");
-            return false;
-        }
-        chosen.push_back(quest);
+    for (const QuestData* quest : chosen) {
+        Quest::ResetStoredState(quest->id, quest->questType);
         ids.push_back(quest->id);
     }
-    for (const QuestData* quest : chosen) Quest::ResetStoredState(quest->id, quest->questType);
     setQuests(ids);
     return true;
 }
