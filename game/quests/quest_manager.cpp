@@ -121,10 +121,11 @@ void QuestManager::DestroyRows() {
     questUIList.clear();
 }
 
-QuestUI* QuestManager::AddRow() {
+QuestUI* QuestManager::AddRow(const std::string& name) {
     if (!questsUIContnet) return nullptr;
     GameObject* row = Assets::Instantiate(questPrefab);
     if (!row) return nullptr;
+    row->name = name;
     row->transform().SetParent(&questsUIContnet->transform(), false);
     QuestUI* ui = row->GetComponent<QuestUI>();
     if (!ui) {
@@ -149,7 +150,7 @@ void QuestManager::LoadQuests() {
         if (record == allQuests.end()) continue;
         std::unique_ptr<Quest> quest = MakeQuest(*record, difficulty, events);
         if (!quest) continue;
-        if (QuestUI* row = AddRow()) {
+        if (QuestUI* row = AddRow("Quest" + std::to_string(difficulty))) {
             row->Check(quest.get());
             row->UpdateInfo();
         }
@@ -159,7 +160,7 @@ void QuestManager::LoadQuests() {
 }
 
 void QuestManager::AddFreemoneyQuest() {
-    if (QuestUI* row = AddRow()) row->CheckFreemoney();
+    if (QuestUI* row = AddRow("FreeMoney")) row->CheckFreemoney();
 }
 
 bool QuestManager::HasUncollected() const {

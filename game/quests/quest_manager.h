@@ -103,7 +103,8 @@ private:
     void ListenToTheGame();
     void StopListening();
     void DestroyRows();
-    QuestUI* AddRow();
+    // A row named for scripts: "FreeMoney", "Quest0" .. "Quest2" by slot.
+    QuestUI* AddRow(const std::string& name);
     bool HasUncollectedQuest() const;
 
     std::vector<std::unique_ptr<Quest>> quests_;

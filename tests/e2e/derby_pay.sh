@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A derby script, then the stored record: the money the game-over panel showed as paid (rounded
-# as it shows it) must be what the record holds on top of a new player's 10000 (and a lost
-# trial's reward is not):
+# A play script, then the stored record: the money the play paid (a derby's game-over panel, a
+# collected quest; rounded as shown) must be what the record holds on top of a new player's
+# 10000 (and a lost trial's reward is not):
 #   derby_pay.sh GAME SAVE_TOOL SCRIPT MONEY
 set -u
 game=$1 save_tool=$2 script=$3 money=$4
