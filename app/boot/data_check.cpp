@@ -52,10 +52,14 @@ int CheckData(const std::string& contentDir, std::ostream& out) {
     GameScenes::RegisterSceneChecks();
     RegisterCarTemplates();
     std::vector<DataIssue> issues = SceneFiles::Check();
-    try {
-        QuestData::LoadAll();
-    } catch (const AssetError& e) {
-        issues.push_back({std::string(QuestData::kCatalogue) + ".json", "", "", "", e.what()});
+    // The quest catalogue, where the folder has one (a folder of scenes alone needs none).
+    std::string quests = std::string(QuestData::kCatalogue) + ".json";
+    if (fs::exists(fs::path(contentDir) / quests, ec)) {
+        try {
+            QuestData::LoadAll();
+        } catch (const AssetError& e) {
+            issues.push_back({quests, "", "", "", e.what()});
+        }
     }
     Engine::Reset();
     Services::SetLocalization(nullptr);

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <random>
 
-#include "game/progression/game_constants.h"
-#include "game/quests/quest_clock.h"
 #include "game/quests/quest_manager.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/random.h"
 
 namespace crumple {
 namespace {
@@ -26,10 +25,15 @@ std::vector<const QuestData*> Candidates(const std::vector<QuestData>& all, cons
 }
 
 // The draws have a stream of their own, so that drawing quests never moves the game's seeded
-// one (a map's spawn points, the derby's bots). It starts from the daily set's stamp.
+// one (a map's spawn points, the derby's bots); it repeats with the game's seed all the same.
+// A new seed (a new run in tests) starts it afresh.
 std::mt19937& Draws() {
-    static std::mt19937 draws(static_cast<std::uint32_t>(
-        quest_clock::ToTicks(quest_clock::ReadOrStartNow(GameConstants::QuestsSavedTime))));
+    static std::mt19937 draws;
+    static std::optional<std::uint32_t> seeded;
+    if (seeded != Random::Seed()) {
+        seeded = Random::Seed();
+        draws.seed(*seeded ^ 0x9e3779b9u);
+    }
     return draws;
 }
 

@@ -5,14 +5,22 @@
 namespace crumple {
 namespace {
 
+constexpr std::uint32_t kDefaultSeed = 5489u;
+std::uint32_t gSeed = kDefaultSeed;
+
 std::mt19937& Generator() {
-    static std::mt19937 generator(5489u);
+    static std::mt19937 generator(kDefaultSeed);
     return generator;
 }
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    gSeed = seed;
+    Generator().seed(seed);
+}
+
+std::uint32_t Random::Seed() { return gSeed; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

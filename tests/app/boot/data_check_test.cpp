@@ -90,6 +90,22 @@ TEST_F(DataCheckTest, EachBrokenCopyFailsNamingFileObjectComponentAndField) {
     }
 }
 
+TEST_F(DataCheckTest, ABrokenQuestRecordFailsNamingItsRecordAndField) {
+    fs::path copy = dirs.emplace_back(std::make_unique<TempDir>())->path() / "data";
+    fs::copy(kFixture, copy, fs::copy_options::recursive);
+    std::string records = "[";
+    for (int id = 0; id < 5; ++id) {
+        std::string goals = id == 3 ? "[1, 2]" : "[1, 2, 3]";
+        records += std::string(id ? ", " : "") + "{\"id\": " + std::to_string(id) +
+                   ", \"questType\": \"DerbyWin\", \"goals\": " + goals + ", \"rewards\": [1, 2, 3]}";
+    }
+    std::ofstream(copy / "QuestData.json") << records << "]";
+    std::string printed;
+    EXPECT_EQ(Check(copy, printed), 1) << printed;
+    EXPECT_NE(printed.find("QuestData.json, record 3"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("field \"goals\": needs three values"), std::string::npos) << printed;
+}
+
 TEST_F(DataCheckTest, AFolderThatIsNotThereFails) {
     std::string printed;
     EXPECT_EQ(Check(kFixture / "absent", printed), 1);
