@@ -24,6 +24,20 @@ void QuestsRealtime::TakePlayerCar() {
     playerCarController = VehicleRegistry::ActivePlayerVehicle();
     startPos = {};
     isAirtime = false;
+    onWheels_ = false;
+    resetCooling_ = false;
+}
+
+bool QuestsRealtime::StandsOnItsWheels() {
+    VehicleController& car = *playerCarController;
+    bool placed = car.resetOnCooldown() && !resetCooling_;
+    resetCooling_ = car.resetOnCooldown();
+    if (placed) {
+        onWheels_ = false;
+    } else if (!car.isAirborne()) {
+        onWheels_ = true;
+    }
+    return onWheels_;
 }
 
 void QuestsRealtime::FixedUpdate() {
@@ -31,6 +45,11 @@ void QuestsRealtime::FixedUpdate() {
     if (playerCarController.get() != VehicleRegistry::ActivePlayerVehicle()) TakePlayerCar();
     if (!playerCarController) return;
     Vector3 position = playerCarController->transform().position();
+    if (!StandsOnItsWheels()) {
+        startPos = position;
+        isAirtime = false;
+        return;
+    }
     TrackDistance(position);
     TrackJump(position);
 }

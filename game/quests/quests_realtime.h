@@ -33,6 +33,11 @@ public:
 
 private:
     void TakePlayerCar();
+    // The drop after the car was placed (at the start, by a reset) is no jump and no driving:
+    // the car counts once it has stood on its wheels.
+    bool StandsOnItsWheels();
+    bool onWheels_ = false;
+    bool resetCooling_ = false;
     void TrackDistance(Vector3 position);
     void TrackJump(Vector3 position);
 };

@@ -65,6 +65,12 @@ public:
         Frames(40);
         return car;
     }
+    // The car taken up off its wheels (the drop after it was placed counts for nothing).
+    static void Lift(GameObject& car, float height, Vector3 velocity = {}) {
+        auto* body = car.GetComponent<Rigidbody>();
+        body->setPosition({0, height, 0});
+        body->setVelocity(velocity);
+    }
     void OnlineRoom(int leaderKills) {
         Yard();
         room = new ThreePlayerRoom();
@@ -141,7 +147,7 @@ const Row kRows[] = {
      }},
     {QuestTypes::FallFromHeight, [](QuestEventsTest& t) {
          t.Yard();
-         t.PlayerCar({0, 7, 0});  // dropped from 7 m
+         t.Lift(*t.StandingCar(), 7);  // dropped from 7 m
          t.Frames(120);
      }},
     {QuestTypes::CollectCoin, [](QuestEventsTest& t) {
@@ -186,7 +192,7 @@ const Row kRows[] = {
      }},
     {QuestTypes::FlyDistance, [](QuestEventsTest& t) {
          t.Yard();
-         t.PlayerCar({0, 7, 0});
+         t.Lift(*t.StandingCar(), 7);
          t.Frames(120);
      }},
     {QuestTypes::ChangeDisks, [](QuestEventsTest& t) {
@@ -197,11 +203,8 @@ const Row kRows[] = {
      }},
     {QuestTypes::JumpWithSpeed, [](QuestEventsTest& t) {
          t.Yard();
-         GameObject* car = t.StandingCar();
          // Thrown off at 90 km/h from 12 m up: well over a second in the air.
-         auto* body = car->GetComponent<Rigidbody>();
-         body->setPosition({0, 12, 0});
-         body->setVelocity({0, 0, 25});
+         t.Lift(*t.StandingCar(), 12, {0, 0, 25});
          t.Frames(180);
      }},
     {QuestTypes::DerbyWinNoBarrels, [](QuestEventsTest& t) {

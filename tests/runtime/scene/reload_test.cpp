@@ -7,6 +7,7 @@
 #include <map>
 #include <tuple>
 
+#include "game/progression/game_constants.h"
 #include "game/progression/game_data.h"
 #include "game/vehicle/car_container.h"
 #include "platform/engine.h"
@@ -29,10 +30,12 @@ void Replace(const fs::path& file, const std::string& from, const std::string& t
     std::ofstream(file) << text.replace(at, from.size(), to);
 }
 
-// Every stored key with what it holds, whatever its type.
+// Every stored key with what it holds, whatever its type, but the records of how far the
+// player's car moved (it drops onto the map again after the reload).
 std::map<std::string, std::tuple<int, float, std::string>> StoredRecord() {
     std::map<std::string, std::tuple<int, float, std::string>> record;
     for (const std::string& key : PrefsStore::Keys()) {
+        if (key == GameConstants::DrivenRecord || key == GameConstants::BestFlyDistance) continue;
         record[key] = {PrefsStore::GetInt(key), PrefsStore::GetFloat(key), PrefsStore::GetString(key)};
     }
     return record;
