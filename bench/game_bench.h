@@ -75,9 +75,10 @@ public:
     GameBoot& game() { return *game_; }
 
     // From the garage onto `map` through the game's loader, behind its loading panel; the
-    // longest frame on the way and of the map's first few frames (ms) goes to `longest` when
-    // given.
-    bool OpenMap(benchmark::State& state, const std::string& map, double* longest = nullptr) {
+    // longest frame on the way (ms) goes to `longest` and the longest of the map's first few
+    // frames to `firstFrames`, when given.
+    bool OpenMap(benchmark::State& state, const std::string& map, double* longest = nullptr,
+                 double* firstFrames = nullptr) {
         StepFor(*game_, 1);  // the loading panel slides away before the loader takes a new scene
         if (!SceneLoader::Instance) {
             state.SkipWithError("the game has no scene loader");
@@ -91,7 +92,7 @@ public:
         for (int frame = 0; frame < kFirstFrames; ++frame) {
             auto started = Clock::now();
             game_->Step(GameBoot::FrameLength());
-            if (longest) *longest = std::max(*longest, Milliseconds(Clock::now() - started));
+            if (firstFrames) *firstFrames = std::max(*firstFrames, Milliseconds(Clock::now() - started));
         }
         return true;
     }

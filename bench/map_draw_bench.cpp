@@ -4,7 +4,8 @@
 // player's car where the map puts it. frame_ms is the wall-clock time of a frame (simulation,
 // drawing and showing it); draw_calls is the renderer's count for the last frame (shadow map,
 // view, post pass). max_load_frame_ms is the longest frame while the map loads, drawn in the
-// window (the loading screen over the build). Needs a display (xvfb-run -a -s '-screen 0
+// window (the loading panel over the build and the generators' preparing), first_frames_ms the
+// longest of the map's first three frames (its starts and the first drawing of everything). Needs a display (xvfb-run -a -s '-screen 0
 // 1280x720x24'); without one it reports why.
 // For the figure on two cores: LP_NUM_THREADS=2 taskset -c 0,1 map_draw_bench.
 #include <benchmark/benchmark.h>
@@ -47,8 +48,8 @@ void FrameEightCars(GameObject& player) {
 
 void DrawMap(benchmark::State& state, const std::string& map) {
     bench::BenchGame run(state, "crumple-map-draw-bench", false, "warning");
-    double longestLoadFrame = 0;
-    if (!run.ready() || !run.OpenMap(state, map, &longestLoadFrame)) return;
+    double longestLoadFrame = 0, longestFirstFrame = 0;
+    if (!run.ready() || !run.OpenMap(state, map, &longestLoadFrame, &longestFirstFrame)) return;
     GameBoot& game = run.game();
     Quality::Apply(1);
     bench::StepFor(game, 2);  // the car drops onto the map and settles
@@ -66,6 +67,7 @@ void DrawMap(benchmark::State& state, const std::string& map) {
     const RenderStats& stats = Graphics::Backend()->stats();
     state.counters["frame_ms"] = total / static_cast<double>(state.iterations());
     state.counters["max_load_frame_ms"] = longestLoadFrame;
+    state.counters["first_frames_ms"] = longestFirstFrame;
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["meshes_drawn"] = stats.meshesDrawn;
     state.counters["view_width"] = stats.sceneWidth;
