@@ -10,6 +10,7 @@
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
 #include "game/services/ad_controller.h"
+#include "game/services/interstitial_timer.h"
 #include "game/services/scene_loader.h"
 #include "game/vehicle/camera_config.h"
 #include "game/vehicle/car_container.h"
@@ -273,12 +274,15 @@ void RampJumpGameController::CompleteMethod() {
     GameData::Save(false);
 }
 
+// A doubled reward was an ad watched already: no interstitial on the way out after it.
 void RampJumpGameController::Restart() {
+    if (!RewardDoubled) InterstitialTimer::ShowInterstitialIfReady(RestartPlacement);
     if (SceneLoader::Instance) SceneLoader::Instance->LoadLevelByName(std::nullopt);
 }
 
 void RampJumpGameController::Back2Garage() {
     PlayFlow::LoadGarage();
+    if (!RewardDoubled) InterstitialTimer::ShowInterstitialIfReady(Back2GaragePlacement);
 }
 
 void RampJumpGameController::Describe(ComponentClass<RampJumpGameController>& c) {

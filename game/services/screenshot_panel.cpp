@@ -7,6 +7,7 @@
 #include "game/modes/pause_panel.h"
 #include "game/modes/waypoint_arrow.h"
 #include "game/progression/game_constants.h"
+#include "game/services/interstitial_timer.h"
 #include "game/services/photo_stamp.h"
 #include "game/services/settings_sprites.h"
 #include "platform/audio.h"
@@ -95,6 +96,7 @@ void ScreenshotPanel::HidePanel() {
     objectsToShow.clear();
     if (PausePanel::Instance) PausePanel::Instance->gameObject().SetActive(true);
     gameObject().SetActive(false);
+    InterstitialTimer::ShowInterstitialIfReady("[ScreenshotPanel].HidePanel()");
 }
 
 void ScreenshotPanel::SetFovBySlider() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/services/color_blind.h"
 #include "platform/camera.h"
 #include "platform/engine/component_class.h"
 #include "platform/render/screen.h"
@@ -28,6 +29,13 @@ void BotHPSlider::Awake() {
     SetAvatar(-1);
     if (_slider) _slider->SetValueWithoutNotify(1);
     if (_damageImage) _damageImage->fillAmount = 1;
+    if (ColorBlind::Enabled()) UseColors(ColorBlind::Safe());
+}
+
+void BotHPSlider::UseColors(const HealthColors& colors) {
+    Image* fill = SliderFill ? SliderFill->GetComponent<Image>() : nullptr;
+    if (fill) fill->color = colors.hitPoints;
+    if (_damageImage) _damageImage->color = colors.hitPointsLost;
 }
 
 void BotHPSlider::UpdateSliderValue(float value) {

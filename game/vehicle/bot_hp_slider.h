@@ -3,13 +3,16 @@
 // that follows it down a moment later, the nickname, level and avatar, and the leader's
 // mark. It sits on the root of the "BotCanvas" template, which the derby puts under a car;
 // `panel` follows the point `height` metres above the car on the screen and hides while
-// the car is behind the camera or right by it.
+// the car is behind the camera or right by it. With the colour-blind option on, the bar and its
+// trail take the safe colours.
 #include <string>
 
 #include "platform/engine.h"
 #include "platform/ui.h"
 
 namespace crumple {
+
+struct HealthColors;
 
 class BotHPSlider : public Component {
 public:
@@ -43,6 +46,8 @@ public:
 
 private:
     void Follow();
+    // The bar in the colour-blind-safe colours when the settings ask for them.
+    void UseColors(const HealthColors& colors);
 };
 
 }  // namespace crumple

@@ -1,7 +1,10 @@
 // The colour-blind option: switched in the settings, kept over a restart, and the car panel of a
-// map then draws its damage diagram and hit-point bar in the colour-blind-safe colours.
+// map then draws its damage diagram and hit-point bar, and a derby bot its floating bar, in the
+// colour-blind-safe colours.
 #include "game/services/color_blind.h"
+#include "game/vehicle/bot_hp_slider.h"
 #include "game/vehicle/car_health_ui.h"
+#include "platform/assets.h"
 #include "tests/game/garage/garage_fixture.h"
 
 namespace crumple::test {
@@ -31,6 +34,11 @@ TEST_F(GarageTest, TheColourBlindOptionIsKeptAndRecoloursTheCarPanel) {
     for (int stage = 2; stage < 5; ++stage) {
         EXPECT_LT(lightness(safe.damageStages[stage]), lightness(safe.damageStages[stage - 1])) << stage;
     }
+    GameObject* bot = Assets::Instantiate("BotCanvas", {}, {});
+    ASSERT_TRUE(bot && bot->GetComponent<BotHPSlider>());
+    auto image = [bot](const char* path) { return bot->transform().Find(path)->gameObject().GetComponent<Image>(); };
+    EXPECT_EQ(image("Panel/Bar/Fill")->color, safe.hitPoints);
+    EXPECT_EQ(image("Panel/Bar/Damage")->color, safe.hitPointsLost);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "game/modes/whole_numbers.h"
 #include "game/progression/game_data.h"
 #include "game/progression/session_data.h"
+#include "game/services/ad_controller.h"
+#include "game/services/interstitial_timer.h"
 #include "platform/prefs.h"
 #include "tests/game/modes/ramp_jump_fixture.h"
 
@@ -109,6 +111,50 @@ TEST_F(RampJumpResult, TheRewardedAdPaysTheRewardOnceMore) {
     Game().DoubleReward();
     Seconds(0.5f);
     EXPECT_NEAR(GameData::Money(), money + 270, 0.01f) << "once doubled, the button pays no more";
+}
+
+TEST_F(RampJumpResult, LeavingOffersAnInterstitialUnlessTheRewardWasDoubled) {
+    struct Case { bool doubled; bool toGarage; const char* placement; };
+    const Case cases[] = {
+        {false, false, "[RampJumpGameController].Restart()"},
+        {true, false, nullptr},
+        {false, true, "[RampJumpGameController].Back2Garage()"},
+        {true, true, nullptr},
+    };
+    OpenAndStart();
+    for (const Case& c : cases) {
+        std::string what = std::string(c.doubled ? "doubled, " : "") + (c.toGarage ? "to the garage" : "restart");
+        if (run->ActiveScene() == "Garage") {
+            run->Frames(40);  // the loader takes a new scene once its panel has gone
+            SceneLoader::Instance->LoadLevelByName(kYard);
+            ASSERT_TRUE(run->RunUntilScene(kYard));
+            run->Frames(2);
+            ASSERT_TRUE(Press("RampJumpCanvas/StartGamePanel/StartButton"));
+            run->Frames(2);
+        }
+        Finish(80, 30, 25);
+        if (c.doubled) {
+            ASSERT_TRUE(Press("RampJumpCanvas/FinishPanel/Panel/DoubleRewardButton"));
+            Seconds(0.5f);
+            ASSERT_TRUE(Game().RewardDoubled);
+        }
+        InterstitialTimer::Instance->time = 1000;  // one is due
+        int shown = AdController::Instance->interstitialAdsShown;
+        if (c.toGarage) {
+            Game().Back2Garage();
+            ASSERT_TRUE(run->RunUntilScene("Garage")) << what;
+        } else {
+            Game().Restart();
+            ASSERT_TRUE(SecondsUntil([] { return RampJumpGameController::Instance && !Game().gameIsStarted &&
+                                                  Active("RampJumpCanvas/StartGamePanel"); }, 20)) << what;
+            ASSERT_TRUE(Press("RampJumpCanvas/StartGamePanel/StartButton"));
+            run->Frames(2);
+        }
+        EXPECT_EQ(AdController::Instance->interstitialAdsShown, shown + (c.placement ? 1 : 0)) << what;
+        if (c.placement) {
+            EXPECT_EQ(AdController::Instance->adPlaceShown, c.placement) << what;
+        }
+    }
 }
 
 TEST_F(RampJumpResult, TheGarageButtonLeavesForTheGarage) {

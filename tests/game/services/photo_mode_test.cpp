@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/services/ad_controller.h"
+#include "game/services/interstitial_timer.h"
 #include "game/services/screenshot_panel.h"
 #include "platform/camera.h"
 #include "platform/share.h"
@@ -91,6 +93,18 @@ TEST_F(PhotoMode, HidesThePlayScreenOrbitsAndBringsBackOnlyWhatWasShowing) {
     ASSERT_TRUE(Press("PlayCanvas/PausePanel/Panel/ContinueButton"));
     run->Frames(1);
     EXPECT_TRUE(Active("PlayCanvas/TopBar/PauseButton"));
+}
+
+TEST_F(PhotoMode, LeavingOffersAnInterstitialOnlyWhenOneIsDue) {
+    for (bool due : {false, true}) {
+        Enter();
+        InterstitialTimer::Instance->time = due ? 1000 : 0;
+        int shown = AdController::Instance->interstitialAdsShown;
+        ASSERT_TRUE(Press(kPhoto + "Controls/BackButton"));
+        run->Frames(1);
+        EXPECT_EQ(AdController::Instance->interstitialAdsShown, shown + (due ? 1 : 0)) << due;
+    }
+    EXPECT_EQ(AdController::Instance->adPlaceShown, "[ScreenshotPanel].HidePanel()");
 }
 
 TEST_F(PhotoMode, ACaptureWithoutAPictureSaysWhyAndSavesNothing) {
