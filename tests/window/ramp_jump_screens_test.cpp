@@ -27,12 +27,12 @@ protected:
             EXPECT_GT(p->Variety(), 40) << "a picture, not a flat colour";
         }
         const int w = start.width, h = start.height;
-        // The start panel along the bottom, its orange "GO!" at the right.
-        EXPECT_GT(start.Share(PanelBack, h * 3 / 4, h, w / 4, w * 3 / 4), 0.4) << "the start panel";
-        EXPECT_GT(start.Share(ButtonOrange, h * 3 / 4, h, w * 3 / 5, w * 4 / 5), 0.3) << "its GO! button";
+        // The start panel along the bottom above the banner, its orange "GO!" at the right.
+        EXPECT_GT(start.Share(PanelBack, h * 13 / 20, h * 7 / 8, w / 4, w * 3 / 5), 0.6) << "the start panel";
+        EXPECT_GT(start.Share(ButtonOrange, h * 7 / 10, h * 4 / 5, w * 5 / 8, w * 25 / 32), 0.6) << "its GO! button";
         // In flight: the launch popup's band at the top, no start panel any more.
         EXPECT_GT(flight.Share(Darkened, h * 11 / 50, h * 3 / 10, w * 9 / 25, w * 16 / 25), 0.6) << "the launch popup";
-        EXPECT_LT(flight.Share(ButtonOrange, h * 3 / 4, h, w * 3 / 5, w * 4 / 5), 0.05);
+        EXPECT_LT(flight.Share(ButtonOrange, h * 7 / 10, h * 4 / 5, w * 5 / 8, w * 25 / 32), 0.05);
         // The finish panel in the middle with its green doubling button and orange ways on.
         EXPECT_GT(finish.Share(PanelBack, h / 5, h * 4 / 5, w * 3 / 10, w * 7 / 10), 0.5) << "the finish panel";
         EXPECT_GT(finish.Share(ButtonGreen, h * 3 / 5, h * 2 / 3, w * 3 / 10, w / 2), 0.3) << "the double button";

@@ -1,6 +1,7 @@
 // The settings overlay and photo mode in the window (scripts/settings_and_photo.crumple): the
-// overlay at each quality level with its button lit, the controls page, and a photo saved in the pictures folder
-// at 1280x720 with the logo in its lower-left corner.
+// overlay at each quality level with its button lit, the same arena view at each level (no
+// shadows at low, the picture sharper with each level), the controls page, and a photo saved in
+// the pictures folder at 1280x720 with the logo in its lower-left corner.
 #include <cstdlib>
 
 #include "tests/window/game_run.h"
@@ -9,6 +10,26 @@ namespace crumple::test {
 namespace {
 
 using SettingsScreens = ScriptedWindowRun;
+
+// Mean brightness of a region.
+double Brightness(const Picture& p, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) sum += p.At(x, y).r + p.At(x, y).g + p.At(x, y).b;
+    return sum / (3.0 * (x1 - x0) * (y1 - y0));
+}
+
+// Share of neighbouring pixels of exactly one colour: a picture drawn at a lower render scale
+// and stretched to the window repeats its pixels.
+double Repeated(const Picture& p) {
+    long same = 0, all = 0;
+    for (int y = 0; y < p.height * 9 / 10; ++y)
+        for (int x = 0; x + 1 < p.width * 3 / 4; ++x, ++all) {
+            Picture::Rgb a = p.At(x, y), b = p.At(x + 1, y);
+            same += a.r == b.r && a.g == b.g && a.b == b.b;
+        }
+    return static_cast<double>(same) / static_cast<double>(all);
+}
 
 Picture Load(const std::filesystem::path& file) {
     Picture p;
@@ -39,6 +60,25 @@ TEST_F(SettingsScreens, EachQualityLevelThenAPhotoWithItsStamp) {
                 EXPECT_LT(orange, 0.05) << levels[level] << ": button " << button << " is lit too";
             }
         }
+    }
+
+    // The tower's field from its viewpoint: the crate wall in front casts its shadow to the right
+    // onto the grass from medium up; the open grass below it is the same at every level.
+    Picture views[3] = {Shot("view_low"), Shot("view_medium"), Shot("view_high")};
+    if (views[0].pixels && views[1].pixels && views[2].pixels) {
+        for (int level = 0; level < 3; ++level) {
+            const Picture& v = views[level];
+            int w = v.width, h = v.height;
+            double shade = Brightness(v, w * 635 / 1280, h * 428 / 720, w * 690 / 1280, h * 465 / 720);
+            double grass = Brightness(v, w * 700 / 1280, h * 500 / 720, w * 760 / 1280, h * 540 / 720);
+            if (level == 0) {
+                EXPECT_GT(shade, grass * 0.92) << "no shadows at low";
+            } else {
+                EXPECT_LT(shade, grass * 0.85) << levels[level] << ": the wall casts no shadow";
+            }
+        }
+        EXPECT_GT(Repeated(views[0]), Repeated(views[1]) + 0.02) << "low draws at a lower scale than medium";
+        EXPECT_GT(Repeated(views[1]), Repeated(views[2]) + 0.02) << "medium draws at a lower scale than high";
     }
 
     Picture controls = Shot("controls_page");
