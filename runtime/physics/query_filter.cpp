@@ -80,11 +80,9 @@ bool Exact(const btCollisionShape& shape) {
     return shape.getShapeType() == BOX_SHAPE_PROXYTYPE || shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
 }
 
-// Bullet's own test, for the other shapes (triangle meshes are exact there). Convex hulls take
-// the subsimplex cast: in a pile of cars every wheel ray and every look ahead meets a car's
-// hull, and the subsimplex cast costs a fraction of the GJK one for as good a hit.
+// Bullet's own test, for the other shapes (triangle meshes are exact there).
 struct SingleResult : btCollisionWorld::RayResultCallback {
-    SingleResult() { m_flags |= btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest; }
+    SingleResult() { m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;

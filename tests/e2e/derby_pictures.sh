@@ -8,7 +8,10 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 run=("$game" --seed 7 --log-level warning --data-dir "$dir" --script "$here/derby_pictures.crumple")
 if [ -z "${DISPLAY:-}" ]; then run=(xvfb-run -a -s '-screen 0 1280x720x24' "${run[@]}"); fi
-"${run[@]}"
+status=0
+"${run[@]}" || status=$?
+# The pictures taken are kept even when the play stops early, to show where it went wrong.
 mkdir -p "$out"
-cp "$dir"/screenshots/*.png "$out"/
+cp "$dir"/screenshots/*.png "$out"/ 2>/dev/null || true
 ls "$out"
+exit $status
