@@ -33,10 +33,9 @@ void ExplodeBarrel::Blast(Vector3 at) {
     bool online = SessionData::Online();
     for (Collider* hit : Physics::OverlapSphere(at, radius)) {
         GameObject& object = hit->gameObject();
-        // The AI drivers' detection spheres are neither hurt nor pushed.
-        if (object.name == "Detector" || &object == &gameObject()) continue;
+        // Sensors (trigger spheres and volumes a car carries) are neither hurt nor pushed.
+        if (hit->isTrigger || &object == &gameObject()) continue;
         if (auto* health = object.GetComponentInParent<CarHealth>()) health->DamageCar(GameConstants::BarrelExplosionDamage);
-        if (hit->isTrigger) continue;
         auto* body = object.GetComponentInParent<Rigidbody>();
         if (!body) continue;
         // Once per collider: a car with several colliders in range is pushed several times.

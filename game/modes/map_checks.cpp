@@ -7,6 +7,7 @@
 #include "game/modes/checkpoint_checks.h"
 #include "game/modes/coin_trigger.h"
 #include "game/modes/coins_container.h"
+#include "game/modes/derby_checks.h"
 #include "game/modes/ground_plane.h"
 #include "game/modes/map_check_parts.h"
 #include "game/progression/game_data.h"
@@ -83,6 +84,7 @@ std::vector<DataIssue> MapChecks::Run(const std::string& sceneName, const std::s
     CheckCoins(sceneName, fileName, roots, issues);
     CheckSpawnPoints(fileName, roots, issues);
     CheckpointChecks::Run(fileName, roots, issues);
+    DerbyChecks::Run(fileName, roots, issues);
     return issues;
 }
 

@@ -124,10 +124,13 @@ void MissionCanvas::UpdateTimerText(float time) {
     if (Instance && Instance->MissionTimer) Instance->MissionTimer->text = RaceTimeText(time);
 }
 
-void MissionCanvas::ShowRaceTimer(bool show) {
+void MissionCanvas::ShowRaceTimer(bool show, bool stars) {
     if (!Instance || !Instance->MissionTimer) return;
     UpdateTimerText(0);
     Instance->MissionTimer->gameObject().SetActive(show);
+    for (Image* star : {Instance->Star2.get(), Instance->Star3.get()}) {
+        if (star) star->gameObject().SetActive(stars);
+    }
 }
 
 void MissionCanvas::HideStar3() {

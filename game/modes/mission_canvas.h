@@ -68,8 +68,9 @@ public:
     // The race clock as minutes, seconds and hundredths, two digits each: "01:05:25".
     static std::string RaceTimeText(float seconds);
     static void UpdateTimerText(float time);
-    // The race clock at zero, shown (a trial's start) or hidden (its end).
-    static void ShowRaceTimer(bool show);
+    // The race clock at zero, shown (a trial's start) or hidden (its end); with its star marks
+    // for a timed trial, without for a derby, whose clock has no stars to earn.
+    static void ShowRaceTimer(bool show, bool stars = true);
     static void ShowThings2Hide();
     static void HideThings2Hide();
     static void ShowGameOverThings();

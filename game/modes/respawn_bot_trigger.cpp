@@ -7,7 +7,8 @@
 namespace crumple {
 
 void RespawnBotTrigger::OnTriggerEnter(Collider& other) {
-    if (other.gameObject().name == "Detector" || !CarContainer::Instance) return;
+    // A car's own sensors (trigger colliders) entering the volume are not the car falling out.
+    if (other.isTrigger || !CarContainer::Instance) return;
     auto* car = other.gameObject().GetComponentInParent<VehicleController>();
     if (!car) return;
     CarContainer::Instance->SpawnCarAtSpawnPoint(car->gameObject());

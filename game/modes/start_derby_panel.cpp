@@ -100,7 +100,7 @@ void StartDerbyPanel::StartDerby() {
     }
     HoldPlayerCar(false);
     MissionCanvas::ShowThings2Hide();
-    MissionCanvas::ShowRaceTimer(true);
+    MissionCanvas::ShowRaceTimer(true, false);
     Hide();
     if (SessionData::LegacyMapName == kBombsArena) SwitchOnBombThrower();
     if (SessionData::Online()) {

@@ -40,6 +40,11 @@ DerbyTrialData DerbyTrialData::FromRecord(const Record& record) {
     }
     trial.DerbyTrialBotNames = record.Strings("DerbyTrialBotNames");
     if (trial.DerbyTrialBotNames.empty()) Reject(record, "DerbyTrialBotNames", "a trial needs at least one bot");
+    if (static_cast<int>(trial.DerbyTrialBotNames.size()) > GameConstants::MaxPlayersInDerby - 1) {
+        Reject(record, "DerbyTrialBotNames", "a derby holds " + std::to_string(GameConstants::MaxPlayersInDerby) +
+                                                 " cars, so " + std::to_string(GameConstants::MaxPlayersInDerby - 1) +
+                                                 " bots at most");
+    }
     for (const std::string& car : trial.DerbyTrialBotNames) {
         if (!GameConstants::FindCar(car)) Reject(record, "DerbyTrialBotNames", "unknown car \"" + car + "\"");
     }

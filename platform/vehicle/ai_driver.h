@@ -3,15 +3,15 @@
 // goal it is given. On the player's car it writes the player's controls, so it drives in the
 // player's place (the automation's autopilot).
 //
-// The driver keeps a detection sphere, a trigger on a child object named "Detector"; a car
-// whose object carries the target tag and enters the sphere becomes the driver's target
-// (the nearest one, when there are several) and stops being it when it leaves. In chase
-// mode the driver heads for its target; without one, and in waypoint mode, it follows its
-// route. Given a goal (DriveTo), it heads for that object and needs no sphere: the sphere goes,
-// so that it touches no trigger on the way. Obstacle rays ahead (two wide, two tight) steer it round what is in the way; a car
-// that is stuck backs off for a moment.
+// The driver's target is the nearest car whose object carries the target tag with any part
+// of it (its box in the physics world) within detectorRadius. It is looked up among the
+// enabled vehicles each step, with no physics trigger, so a wide radius costs the physics step
+// nothing. In chase mode the driver heads for its target; without one, and in waypoint mode,
+// it follows its route. Given a goal (DriveTo), it heads for that object and looks for no
+// target. Obstacle rays ahead (two wide, two tight) steer it round what is in the way; they
+// are cast ten times a second, staggered between drivers, and their verdict holds in between.
+// A car that is stuck backs off for a moment.
 #include <string>
-#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
@@ -19,8 +19,6 @@
 
 namespace crumple {
 
-class Collider;
-class SphereCollider;
 class GameObject;
 class VehicleController;
 class WaypointsContainer;
@@ -34,7 +32,7 @@ public:
     int currentWaypoint = 0;
     float waypointReachDistance = 8;  // metres
     std::string targetTag = "Player";
-    float detectorRadius = 100;       // metres; applied to the sphere each step
+    float detectorRadius = 100;       // metres
     float wideRayLength = 20;         // metres; 0 switches the rays off
     float tightRayLength = 15;
     bool limitSpeed = false;
@@ -51,22 +49,20 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
-    friend class AiDetector;
-    void Noticed(Collider& other, bool entered);
+    GameObject* NearestTarget() const;
     Vector3 Destination();
     float AvoidObstacles(float& ahead) const;
     void Drive(Vector3 destination);
 
-    Ref<GameObject> detector_;
-    Ref<SphereCollider> detectorSphere_;
-    std::vector<Ref<Collider>> inRange_;
     Ref<GameObject> target_;
     Ref<GameObject> goal_;
     float stuckTime_ = 0;
     float reverseTime_ = 0;
+    int stepsToRays_ = 0;   // fixed steps until the obstacle rays are cast again
+    float avoid_ = 0;       // their last verdict: steering away, and how blocked ahead
+    float ahead_ = 0;
 };
 
 }  // namespace crumple

@@ -19,7 +19,12 @@ public:
     static void setAutoRegisterPlayerVehicles(bool on);
     // What the input layer writes for the player each frame.
     static VehicleInput& PlayerInput();
+    // The enabled vehicles, kept as they are enabled and disabled, so that asking costs no
+    // search of the scenes (the AI drivers look for their targets here every step).
     static std::vector<VehicleController*> Vehicles();
+    // Called by VehicleController as it is enabled and disabled.
+    static void Enabled(VehicleController& vehicle);
+    static void Disabled(VehicleController& vehicle);
 };
 
 }  // namespace crumple

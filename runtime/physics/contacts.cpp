@@ -64,7 +64,7 @@ void CallTrigger(Collider& self, Collider& other, Phase phase) {
         Component* comp = ref.get();
         if (!comp || !comp->isActiveAndEnabled()) continue;
         if (phase == Phase::Enter) comp->OnTriggerEnter(other);
-        else if (phase == Phase::Exit) comp->OnTriggerExit(other);
+        else comp->OnTriggerExit(other);
     }
 }
 
@@ -158,6 +158,8 @@ void ContactTracker::Dispatch() {
         // Destroys are deferred to the end of the frame, so a and b outlive these calls.
         if (phase == Phase::Exit) pairs_.erase(it);
         if (trigger) {
+            // Triggers hear only of entering and leaving; a pair that stays costs nothing.
+            if (phase == Phase::Stay) continue;
             CallTrigger(*a, *b, phase);
             CallTrigger(*b, *a, phase);
         } else {

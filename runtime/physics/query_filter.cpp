@@ -1,6 +1,7 @@
 #include "runtime/physics/query_filter.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -110,12 +111,22 @@ struct RayWalker : btBroadphaseRayCallback {
         if (shape->isCompound()) {
             auto* compound = static_cast<const btCompoundShape*>(shape);
             for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-                Test(*object, *compound->getChildShape(i), object->getWorldTransform() * compound->getChildTransform(i), i);
+                btTransform pose = object->getWorldTransform() * compound->getChildTransform(i);
+                if (Misses(*compound->getChildShape(i), pose)) continue;
+                Test(*object, *compound->getChildShape(i), pose, i);
             }
         } else {
             Test(*object, *shape, object->getWorldTransform(), -1);
         }
         return true;
+    }
+
+    // The ray passes by the part's box: a car's parts mostly do, and their shape tests are dear.
+    bool Misses(const btCollisionShape& shape, const btTransform& pose) const {
+        btVector3 bounds[2];
+        shape.getAabb(pose, bounds[0], bounds[1]);
+        btScalar along = 0;
+        return !btRayAabb2(from, m_rayDirectionInverse, m_signs, bounds, along, 0, m_lambda_max);
     }
 
     void Test(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, int child) {

@@ -9,26 +9,12 @@
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_registry.h"
 #include "platform/vehicle/waypoints.h"
+#include "runtime/physics/convert.h"
 #include "runtime/physics/query_filter.h"
 #include "runtime/physics/records.h"
 #include "runtime/physics/world.h"
 
 namespace crumple {
-
-// Tells the driver what enters and leaves its detection sphere.
-class AiDetector : public Component {
-public:
-    explicit AiDetector(AiDriver* driver) : driver_(driver) {}
-    void OnTriggerEnter(Collider& other) override {
-        if (driver_) driver_->Noticed(other, true);
-    }
-    void OnTriggerExit(Collider& other) override {
-        if (driver_) driver_->Noticed(other, false);
-    }
-
-private:
-    Ref<AiDriver> driver_;
-};
 
 namespace {
 
@@ -39,6 +25,11 @@ constexpr float kReverseSeconds = 1.2f;
 constexpr float kWideRayAngle = 30, kTightRayAngle = 8;
 constexpr float kRayHeight = 0.6f;
 constexpr float kAvoidKmh = 30;  // speed at which a car can still swerve round what it sees
+// The obstacle rays are cast every this many fixed steps (a tenth of a second at 60 Hz): the
+// verdict of what stands ahead changes slowly next to the step, and the rays were the dearest
+// part of a driver.
+constexpr int kRaySteps = 6;
+int gNextRayPhase = 0;  // spreads the drivers' casts over the steps
 
 GameObject& OwnerOf(Collider& c) {
     Rigidbody* rb = c.attachedRigidbody();
@@ -46,6 +37,18 @@ GameObject& OwnerOf(Collider& c) {
 }
 
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+
+// How far the car is from a point: to the nearest side of its box in the physics world, so that
+// a car counts as within reach as soon as any part of it is, not only its middle.
+float SqrDistanceToCar(Vector3 from, const VehicleController& car) {
+    Rigidbody* rb = car.rigidbody();
+    const btRigidBody* body = rb && rb->record() ? rb->record()->body.get() : nullptr;
+    const btBroadphaseProxy* box = body ? body->getBroadphaseHandle() : nullptr;
+    if (!box) return (car.transform().position() - from).sqrMagnitude();
+    Vector3 lo = phys::FromBt(box->m_aabbMin), hi = phys::FromBt(box->m_aabbMax);
+    Vector3 nearest{std::clamp(from.x, lo.x, hi.x), std::clamp(from.y, lo.y, hi.y), std::clamp(from.z, lo.z, hi.z)};
+    return (nearest - from).sqrMagnitude();
+}
 
 // The controls go to the car; on the player's car they stand for the player's own.
 void Hand(VehicleController& car, const VehicleInput& in) {
@@ -65,50 +68,29 @@ void AiDriver::FollowWaypoints(WaypointsContainer* route) {
 void AiDriver::DriveTo(GameObject* goal) {
     mode = Mode::DriveToGoal;
     goal_ = goal;
-    if (GameObject* d = detector_.get()) {
-        d->SetActive(false);  // out of the physics world now, not at the end of the frame
-        Destroy(d);
+    target_ = nullptr;
+}
+
+void AiDriver::Awake() { stepsToRays_ = gNextRayPhase++ % kRaySteps; }
+
+GameObject* AiDriver::NearestTarget() const {
+    GameObject* nearest = nullptr;
+    float best = detectorRadius * detectorRadius;
+    Vector3 here = transform().position();
+    for (VehicleController* car : VehicleRegistry::Vehicles()) {
+        GameObject& owner = car->gameObject();
+        if (!owner.CompareTag(targetTag) || owner.transform().IsChildOf(transform())) continue;
+        float d = SqrDistanceToCar(here, *car);
+        if (d <= best) {
+            nearest = &owner;
+            best = d;
+        }
     }
-    inRange_.clear();
-}
-
-void AiDriver::Awake() {
-    GameObject* detector = GameObject::Create("Detector", &transform());
-    detector->layer = Layers::kIgnoreRaycast;
-    auto* sphere = detector->AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = detectorRadius;
-    detector->AddComponent<AiDetector>(this);
-    detector_ = detector;
-    detectorSphere_ = sphere;
-}
-
-void AiDriver::OnDestroy() {
-    if (GameObject* d = detector_.get()) Destroy(d);
-}
-
-void AiDriver::Noticed(Collider& other, bool entered) {
-    if (!OwnerOf(other).CompareTag(targetTag) || OwnerOf(other).transform().IsChildOf(transform())) return;
-    std::erase_if(inRange_, [&](const Ref<Collider>& c) { return !c || c.get() == &other; });
-    if (entered) inRange_.emplace_back(&other);
+    return nearest;
 }
 
 void AiDriver::FixedUpdate() {
-    if (SphereCollider* sphere = detectorSphere_.get(); sphere && !sphere->isDestroying()) {
-        sphere->radius = detectorRadius;
-    }
-    // The nearest tagged car still in range.
-    std::erase_if(inRange_, [](const Ref<Collider>& c) { return !c || !c->isActiveAndEnabled(); });
-    target_ = nullptr;
-    float nearest = 0;
-    for (const Ref<Collider>& c : inRange_) {
-        GameObject& owner = OwnerOf(*c);
-        float d = (owner.transform().position() - transform().position()).sqrMagnitude();
-        if (!target_ || d < nearest) {
-            target_ = &owner;
-            nearest = d;
-        }
-    }
+    target_ = mode == Mode::DriveToGoal ? nullptr : NearestTarget();
     Drive(Destination());
 }
 
@@ -172,8 +154,12 @@ void AiDriver::Drive(Vector3 destination) {
         return;
     }
     float angle = std::atan2(local.x, local.z) * kRad2Deg;
-    float ahead = 0;
-    in.steer = std::clamp(angle / kFullSteerAngle + AvoidObstacles(ahead), -1.0f, 1.0f);
+    if (--stepsToRays_ < 0) {
+        stepsToRays_ = kRaySteps - 1;
+        avoid_ = AvoidObstacles(ahead_);
+    }
+    float ahead = ahead_;
+    in.steer = std::clamp(angle / kFullSteerAngle + avoid_, -1.0f, 1.0f);
     float speed = car->speed();
     // Ease off for sharp turns at speed, so the car makes its corners.
     float turn = std::clamp(std::fabs(angle) / 90, 0.0f, 1.0f);

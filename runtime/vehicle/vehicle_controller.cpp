@@ -67,6 +67,7 @@ bool VehicleController::ResetVehicle() {
 void VehicleController::Awake() { CollectWheels(); }
 
 void VehicleController::OnEnable() {
+    VehicleRegistry::Enabled(*this);
     PhysicsWorld& world = PhysicsWorld::Get();
     record_->preStep = world.AddPreStepListener([this](float dt) { BeforeStep(dt); });
     record_->postStep = world.AddPostStepListener([this](float dt) { AfterStep(dt); });
@@ -79,6 +80,7 @@ void VehicleController::Start() {
 }
 
 void VehicleController::OnDisable() {
+    VehicleRegistry::Disabled(*this);
     PhysicsWorld* world = PhysicsWorld::Existing();
     if (!world) return;
     world->RemoveListener(record_->preStep);

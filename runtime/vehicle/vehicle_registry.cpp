@@ -13,6 +13,7 @@ struct RegistryState {
     Ref<VehicleController> active;
     bool autoRegister = true;
     VehicleInput playerInput;
+    std::vector<Ref<VehicleController>> enabled;  // in the order they were enabled
 };
 
 RegistryState gState;
@@ -41,6 +42,21 @@ void VehicleRegistry::setAutoRegisterPlayerVehicles(bool on) { State().autoRegis
 
 VehicleInput& VehicleRegistry::PlayerInput() { return State().playerInput; }
 
-std::vector<VehicleController*> VehicleRegistry::Vehicles() { return FindObjectsOfType<VehicleController>(); }
+void VehicleRegistry::Enabled(VehicleController& vehicle) {
+    Disabled(vehicle);
+    State().enabled.emplace_back(&vehicle);
+}
+
+void VehicleRegistry::Disabled(VehicleController& vehicle) {
+    std::erase_if(State().enabled, [&](const Ref<VehicleController>& v) { return !v || v.get() == &vehicle; });
+}
+
+std::vector<VehicleController*> VehicleRegistry::Vehicles() {
+    std::vector<VehicleController*> out;
+    for (const Ref<VehicleController>& v : State().enabled) {
+        if (v && v->isActiveAndEnabled()) out.push_back(v.get());
+    }
+    return out;
+}
 
 }  // namespace crumple

@@ -39,9 +39,14 @@ TEST_F(DerbyTest, TheStartPanelHoldsTheCarAndTheFightSendsTheChosenBotsAfterIt) 
         << "bot 1 starts at spawn point 1";
     EXPECT_TRUE(Derby().bots()[0]->BotCanvas) << "a bot carries its hit-point bar";
 
+    EXPECT_TRUE(Active("PlayCanvas/MissionTimer")) << "the fight's clock";
+    EXPECT_FALSE(Active("PlayCanvas/MissionTimer/Star2")) << "a derby has no trial stars to earn";
+    EXPECT_FALSE(Active("PlayCanvas/MissionTimer/Star3"));
+
     Frames(60);
     EXPECT_EQ(Shown("DerbyCanvas/EnemiesAlive"), "Enemies: 1/1");
     EXPECT_NEAR(Derby().time, 1.0f, 0.05f);
+    EXPECT_EQ(driver->target(), CarContainer::PlayerCar()) << "the bot has found the player's car";
 }
 
 TEST_F(DerbyTest, TheEnemyCountStaysBetweenOneAndThree) {

@@ -1,11 +1,12 @@
 // The checks a built map must pass before it is shown: as many coins as the map's total, no
 // spawn point under the ground (a ground plane's or the terrain's surface), no trial
-// checkpoint off the map or in a building.
+// checkpoint off the map or in a building, a derby arena's spawn points for eight cars.
 #include <gtest/gtest.h>
 
 #include "game/modes/checkpoints_container.h"
 #include "game/modes/coin_trigger.h"
 #include "game/modes/coins_container.h"
+#include "game/modes/derby_bots_container.h"
 #include "game/modes/ground_plane.h"
 #include "game/modes/map_checks.h"
 #include "game/vehicle/spawn_points.h"
@@ -98,6 +99,63 @@ TEST_F(MapChecksTest, ACheckpointMayNotStandOffTheMapOrInsideABuilding) {
     EXPECT_NE(issues[0].message.find("inside the building \"House\""), std::string::npos) << issues[0].message;
     EXPECT_EQ(issues[1].object, "Trial1/CheckPoints/CP3");
     EXPECT_NE(issues[1].message.find("off the map"), std::string::npos) << issues[1].message;
+}
+
+// An arena as the derby files lay it out: the player's spawn points and the bots' (the
+// container's object stays inactive: its waking needs the car catalogue, the check does not).
+struct Arena {
+    std::vector<Vector3> players, bots;
+    bool breakOneBot = false;  // a bot's spawn point that names no object
+};
+
+TEST_F(MapChecksTest, ADerbyArenaStartsEightCarsApart) {
+    std::vector<Vector3> sevenBots;
+    for (int i = 0; i < 7; ++i) sevenBots.push_back({10.0f * static_cast<float>(i) - 30, 0, 20});
+    struct Case {
+        const char* what;
+        Arena arena;
+        const char* object;     // of the one issue expected; none when null
+        const char* component;
+        const char* message;
+    };
+    std::vector<Vector3> sixBots(sevenBots.begin(), sevenBots.end() - 1);
+    std::vector<Vector3> crowded = sevenBots;
+    crowded[3] = {0.5f, 0, -3};  // 3 m from the player's start
+    const Case cases[] = {
+        {"a sound arena", {{{0, 0, 0}}, sevenBots}, nullptr, nullptr, nullptr},
+        {"no start for the player", {{}, sevenBots}, "Derby", "DerbyBotsContainer", "no spawn point for the player's car"},
+        {"room for six bots", {{{0, 0, 0}}, sixBots}, "Derby", "DerbyBotsContainer", "holds 6 spawn points for bots; a fight may bring 7"},
+        {"a bot's start missing", {{{0, 0, 0}}, sevenBots, true}, "Derby", "DerbyBotsContainer", "spawn point 7 names no object"},
+        {"two cars in one place", {{{0, 0, 0}}, crowded}, "Bots/Bot3", "DerbyBotsContainer",
+         "stands 3.0 m from the spawn point \"SpawnPoints/Spawn0\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* points = GameObject::Create("SpawnPoints");
+        points->AddComponent<SpawnPoints>();
+        for (std::size_t i = 0; i < c.arena.players.size(); ++i) {
+            GameObject::Create("Spawn" + std::to_string(i), &points->transform())->transform().setPosition(c.arena.players[i]);
+        }
+        GameObject* bots = GameObject::Create("Bots");
+        GameObject* derby = GameObject::Create("Derby");
+        derby->SetActive(false);
+        auto* container = derby->AddComponent<DerbyBotsContainer>();
+        for (std::size_t i = 0; i < c.arena.bots.size(); ++i) {
+            GameObject* bot = GameObject::Create("Bot" + std::to_string(i), &bots->transform());
+            bot->transform().setPosition(c.arena.bots[i]);
+            container->SpawnPoints.emplace_back(bot);
+        }
+        if (c.arena.breakOneBot) container->SpawnPoints.emplace_back(nullptr);
+        auto issues = Check("TestTrack", {points, bots, derby});
+        if (!c.object) {
+            EXPECT_TRUE(issues.empty()) << issues.front().Text();
+        } else {
+            ASSERT_EQ(issues.size(), 1u);
+            EXPECT_EQ(issues[0].object, c.object);
+            EXPECT_EQ(issues[0].component, c.component);
+            EXPECT_NE(issues[0].message.find(c.message), std::string::npos) << issues[0].message;
+        }
+    }
 }
 
 }  // namespace

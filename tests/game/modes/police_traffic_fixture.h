@@ -1,7 +1,8 @@
 #pragma once
 // The police and the traffic on the pieces of tests/fixtures/traffic: the game's classes and
 // cars, a profile and a session, a fixed seed, and a stand-in for the player's car that the
-// test moves about (a kinematic box tagged "Player").
+// test moves about (a kinematic box tagged "Player" with a car controller, so that it counts
+// among the vehicles the AI drivers look for).
 #include <string>
 
 #include "game/progression/game_data.h"
@@ -38,6 +39,7 @@ protected:
         auto* rb = p->AddComponent<Rigidbody>();
         rb->isKinematic = true;
         p->AddComponent<BoxCollider>()->size = {1.8f, 1.4f, 4};
+        p->AddComponent<VehicleController>();
         return p;
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }

@@ -56,6 +56,9 @@ TEST_F(DerbyTrials, ABrokenTrialFileNamesTheRecordAndTheField) {
                         "DerbyTrialBotNames"},
                    Case{R"([{"DerbyTialId": 0, "DerbyMapName": "DerbyDesert", "DerbyTrialBotNames": [], "Reward": 1}])",
                         "DerbyTrialBotNames"},
+                   Case{R"([{"DerbyTialId": 0, "DerbyMapName": "DerbyDesert",
+                             "DerbyTrialBotNames": ["L04", "L04", "L04", "L04", "L04", "L04", "L04", "L04"], "Reward": 1}])",
+                        "DerbyTrialBotNames"},  // eight bots and the player: more than a derby holds
                    Case{R"([{"DerbyTialId": 0, "DerbyMapName": "DerbyDesert", "DerbyTrialBotNames": ["L04"]}])", "Reward"},
                    Case{R"([{"DerbyTialId": 1, "DerbyMapName": "DerbyDesert", "DerbyTrialBotNames": ["L04"], "Reward": 1},
                             {"DerbyTialId": 1, "DerbyMapName": "DerbyDesert", "DerbyTrialBotNames": ["L04"], "Reward": 2}])",

@@ -23,14 +23,11 @@ protected:
         }
         return container;
     }
-    // A kinematic stand-in for the player's car, moved by the test.
+    // The player's car, kinematic: moved by the test.
     GameObject* Target(Vector3 pos) {
-        GameObject* t = GameObject::Create("player");
+        GameObject* t = &MakeCar("player", pos)->gameObject();
         t->tag = "Player";
-        t->transform().localPosition = pos;
-        auto* rb = t->AddComponent<Rigidbody>();
-        rb->isKinematic = true;
-        t->AddComponent<BoxCollider>()->size = {1.8f, 1.4f, 4};
+        t->GetComponent<Rigidbody>()->isKinematic = true;
         return t;
     }
 };
@@ -76,7 +73,6 @@ TEST_F(AiDriverTest, ChasesATargetThatComesWithinItsDetector) {
     Frames(30);
     EXPECT_EQ(ai->target(), nullptr);  // out of range: it waits
     EXPECT_LT(car->speed(), 1);
-    ASSERT_NE(car->gameObject().transform().Find("Detector"), nullptr);
 
     player->transform().localPosition = {40, 0.7f, 40};
     Frames(2);

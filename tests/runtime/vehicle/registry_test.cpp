@@ -24,6 +24,13 @@ TEST_F(RegistryTest, ANewCarBecomesThePlayersUnlessTaggedAiOrRegistrationIsOff) 
     Destroy(&mine->gameObject());
     Frames(1);
     EXPECT_EQ(VehicleRegistry::ActivePlayerVehicle(), nullptr);
+    // The list keeps up as cars go, are switched off and come back.
+    EXPECT_EQ(VehicleRegistry::Vehicles().size(), 2u);
+    bot->gameObject().SetActive(false);
+    ASSERT_EQ(VehicleRegistry::Vehicles().size(), 1u);
+    EXPECT_NE(VehicleRegistry::Vehicles()[0], bot);
+    bot->gameObject().SetActive(true);
+    EXPECT_EQ(VehicleRegistry::Vehicles().size(), 2u);
 }
 
 TEST_F(RegistryTest, OnlyThePlayersCarReadsThePlayerInput) {
