@@ -14,6 +14,8 @@
 #include "game/garage/map_item.h"
 #include "game/garage/mode_trials_info.h"
 #include "game/garage/newfreemode_trial_item.h"
+#include "game/garage/paint_item.h"
+#include "game/garage/paint_upgrades.h"
 #include "game/garage/purchase_status_popup.h"
 #include "game/garage/roller_door.h"
 #include "game/garage/series_page.h"
@@ -25,6 +27,8 @@
 #include "game/garage/tutorial_spot.h"
 #include "game/garage/tyre_stack.h"
 #include "game/garage/upgrade_panel.h"
+#include "game/garage/wheel_item.h"
+#include "game/garage/wheels_upgrades.h"
 #include "game/modes/barrel.h"
 #include "game/modes/barrel_blast.h"
 #include "game/modes/barrel_model.h"
@@ -199,6 +203,10 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<TutorialHighlighter>("TutorialHighlighter");
     Components::Register<TutorialSpot>("TutorialSpot");
     Components::Register<InactiveButtonTilTestDrive>("InactiveButtonTilTestDrive");
+    Components::Register<PaintUpgrades>("PaintUpgrades");
+    Components::Register<PaintItem>("PaintItem");
+    Components::Register<WheelsUpgrades>("WheelsUpgrades");
+    Components::Register<WheelItem>("WheelItem");
     // Play scenes: scenery, the mode and its screens.
     Components::Register<Block>("Block");
     Components::Register<GroundPlane>("GroundPlane");
