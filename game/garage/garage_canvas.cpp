@@ -1,5 +1,6 @@
 #include "game/garage/garage_canvas.h"
 
+#include "game/garage/daily_reward_calendar.h"
 #include "game/garage/first_car_choose.h"
 #include "game/garage/locked_item_popup.h"
 #include "game/modes/top_bar.h"
@@ -114,7 +115,13 @@ void GarageCanvas::StartFirstCarChoose() {
 }
 
 void GarageCanvas::StartGarage() {
-    if (GameData::IsTutorialCompleted() && !GameData::CheckInternetAvailability()) NoInternetPopup::Show(nullptr);
+    if (GameData::IsTutorialCompleted()) {
+        if (!GameData::CheckInternetAvailability()) {
+            NoInternetPopup::Show(nullptr);
+        } else if (SessionData::Instance && !SessionData::Instance->DailyRewardWasShown) {
+            WithTrustedTime([] { DailyRewardCalendar::ShowSessionFirstDailyRewardPopup(); });
+        }
+    }
     ShowFreeMoneyButton();
     if (PlayerStats::Instance) PlayerStats::Instance->Show();
     SetActive(CarsPanel, true);
@@ -191,20 +198,11 @@ void GarageCanvas::OpenShopPanelMoney() {
         NoInternetPopup::Show(nullptr);
         return;
     }
-    TimeManager& clock = TimeManager::Instance();
-    if (!clock.serverTimeSet()) {
-        ShowConnectingPanel();
+    if (!TimeManager::Instance().serverTimeSet()) {
         Ref<GarageCanvas> self(this);
-        clock.GetUtcTimeAsync(
-            [self] {
-                if (!self) return;
-                self->HideConnectingPanel();
-                if (TimeManager::Instance().serverTimeSet()) self->OpenShopPanelMoney();
-            },
-            [self] {
-                if (self) self->HideConnectingPanel();
-                NoInternetPopup::Show(nullptr);
-            });
+        WithTrustedTime([self] {
+            if (self) self->OpenShopPanelMoney();
+        });
         return;
     }
     SetActive(ShopPanel, true);
@@ -222,7 +220,32 @@ void GarageCanvas::OpenOnlineLobby() {
 }
 
 void GarageCanvas::OpenDailyBonusPopup() {
-    if (!GameData::CheckInternetAvailability()) NoInternetPopup::Show(nullptr);
+    if (!GameData::CheckInternetAvailability()) {
+        NoInternetPopup::Show(nullptr);
+        return;
+    }
+    WithTrustedTime([] { DailyRewardCalendar::Show(); });
+}
+
+// Runs the action on the trusted clock: at once when it is set, else once it has been fetched
+// (the connecting overlay up meanwhile); a failed fetch shows the no-internet popup instead.
+void GarageCanvas::WithTrustedTime(std::function<void()> action) {
+    TimeManager& clock = TimeManager::Instance();
+    if (clock.serverTimeSet()) {
+        action();
+        return;
+    }
+    ShowConnectingPanel();
+    Ref<GarageCanvas> self(this);
+    clock.GetUtcTimeAsync(
+        [self, action] {
+            if (self) self->HideConnectingPanel();
+            if (self && TimeManager::Instance().serverTimeSet()) action();
+        },
+        [self] {
+            if (self) self->HideConnectingPanel();
+            NoInternetPopup::Show(nullptr);
+        });
 }
 
 // The outside links open only the game's own fixed addresses, through the system browser.

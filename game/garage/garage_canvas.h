@@ -5,6 +5,7 @@
 // does from each. The operations on the displayed car (the closed-car panel, unlocking, test
 // drives, the counters) are in garage_cars.cpp; the window openers and back in
 // garage_windows.cpp.
+#include <functional>
 #include <string>
 
 #include "platform/engine.h"
@@ -148,6 +149,7 @@ public:
     void ShowFreeMoneyButton();
     void ShowLockedItemPopup(LockedItem* lockedItem);
     void HidePopup(Ref<GameObject> popup);  // the close buttons of the small popups
+    void WithTrustedTime(std::function<void()> action);
 
     // The displayed car (garage_cars.cpp).
     CarStats* CurrentCar() const;

@@ -6,6 +6,9 @@
 #include <map>
 #include <string>
 
+#include "game/garage/avatar_sprites.h"
+#include "game/garage/rim_sprites.h"
+
 namespace crumple {
 namespace {
 
@@ -179,7 +182,8 @@ std::shared_ptr<Texture> Make(std::string_view name) {
     if (name == "bar_ping") return Bar(n, {1, 0.9f, 0.45f, 1});
     if (name == "upgrade_back") return Back(n, {0.1f, 0.1f, 0.12f, 0.92f}, {0.3f, 0.31f, 0.35f, 1});
     if (name == "upgrade_back_chosen") return Back(n, {0.16f, 0.14f, 0.1f, 0.96f}, {1, 0.62f, 0.1f, 1});
-    return nullptr;
+    if (auto rim = RimSprites::Make(name)) return rim;
+    return AvatarSprites::Make(name);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "game/content/car_templates.h"
+#include "game/garage/avatar_item.h"
 #include "game/garage/car_select_item.h"
 #include "game/garage/car_select_scroll.h"
 #include "game/garage/car_stats_panel.h"
 #include "game/garage/ceiling_lamp.h"
+#include "game/garage/daily_reward_item.h"
+#include "game/garage/daily_reward_popup.h"
 #include "game/garage/derby_trial_item.h"
 #include "game/garage/display_stand.h"
 #include "game/garage/first_car_choose.h"
+#include "game/garage/free_money_button.h"
 #include "game/garage/garage_canvas.h"
 #include "game/garage/garage_shell.h"
 #include "game/garage/inactive_button.h"
@@ -14,10 +18,16 @@
 #include "game/garage/map_item.h"
 #include "game/garage/mode_trials_info.h"
 #include "game/garage/newfreemode_trial_item.h"
+#include "game/garage/out_of_fuel_popup.h"
+#include "game/garage/paint_item.h"
+#include "game/garage/paint_upgrades.h"
+#include "game/garage/price_confirm_panel.h"
+#include "game/garage/profile_panel.h"
 #include "game/garage/purchase_status_popup.h"
 #include "game/garage/roller_door.h"
 #include "game/garage/series_page.h"
 #include "game/garage/series_tile.h"
+#include "game/garage/shop_panel.h"
 #include "game/garage/showroom_drag_area.h"
 #include "game/garage/sprite_image.h"
 #include "game/garage/summary_page.h"
@@ -25,6 +35,8 @@
 #include "game/garage/tutorial_spot.h"
 #include "game/garage/tyre_stack.h"
 #include "game/garage/upgrade_panel.h"
+#include "game/garage/wheel_item.h"
+#include "game/garage/wheels_upgrades.h"
 #include "game/modes/barrel.h"
 #include "game/modes/barrel_blast.h"
 #include "game/modes/barrel_model.h"
@@ -199,6 +211,20 @@ void GameScenes::RegisterComponentClasses() {
     Components::Register<TutorialHighlighter>("TutorialHighlighter");
     Components::Register<TutorialSpot>("TutorialSpot");
     Components::Register<InactiveButtonTilTestDrive>("InactiveButtonTilTestDrive");
+    Components::Register<PaintUpgrades>("PaintUpgrades");
+    Components::Register<PaintItem>("PaintItem");
+    Components::Register<WheelsUpgrades>("WheelsUpgrades");
+    Components::Register<WheelItem>("WheelItem");
+    Components::Register<DailyRewardPopup>("DailyRewardPopup");
+    Components::Register<DailyRewardItem>("DailyRewardItem");
+    Components::Register<PlayerProfilePanel>("PlayerProfilePanel");
+    Components::Register<ProfileAvatar>("ProfileAvatar");
+    Components::Register<AvatarItem>("AvatarItem");
+    Components::Register<FreeMoneyButton>("FreeMoneyButton");
+    Components::Register<ShopPanel>("ShopPanel");
+    Components::Register<ShopItem>("ShopItem");
+    Components::Register<OutOfFuelPopup>("OutOfFuelPopup");
+    Components::Register<ConfirmationPanel>("ConfirmationPanel");
     // Play scenes: scenery, the mode and its screens.
     Components::Register<Block>("Block");
     Components::Register<GroundPlane>("GroundPlane");

@@ -6,6 +6,10 @@
 
 namespace crumple {
 
+void NoInternetPopup::Awake() { Popup().SetActive(false); }
+
+bool NoInternetPopup::Shown() const { return popup ? popup->activeSelf() : gameObject().activeSelf(); }
+
 void NoInternetPopup::Show(std::function<void()> onHide) {
     if (!Instance) {
         Log::Warning("no-internet popup missing from the scene; going on");
@@ -15,9 +19,9 @@ void NoInternetPopup::Show(std::function<void()> onHide) {
     Log::Info("network unreachable: waiting for it to come back");
     // A popup already up for a start-up step keeps that step's action.
     if (onHide) Instance->onHide_ = std::move(onHide);
-    if (Instance->gameObject().activeSelf()) return;
-    Instance->gameObject().SetActive(true);
-    Instance->StartCoroutine(Instance->WatchNetwork());
+    if (Instance->Shown()) return;
+    Instance->Popup().SetActive(true);
+    if (!Instance->IsRunning(Instance->watcher_)) Instance->watcher_ = Instance->StartCoroutine(Instance->WatchNetwork());
 }
 
 void NoInternetPopup::Reconnect() {
@@ -27,7 +31,8 @@ void NoInternetPopup::Reconnect() {
 void NoInternetPopup::Hide() {
     auto action = std::move(onHide_);
     onHide_ = nullptr;
-    gameObject().SetActive(false);
+    StopCoroutine(watcher_);
+    Popup().SetActive(false);
     if (action) action();
 }
 
@@ -39,7 +44,9 @@ Routine NoInternetPopup::WatchNetwork() {
 }
 
 void NoInternetPopup::Describe(ComponentClass<NoInternetPopup>& c) {
-    c.Operation("Reconnect", &NoInternetPopup::Reconnect).Operation("Hide", &NoInternetPopup::Hide);
+    c.Field("popup", &NoInternetPopup::popup)
+        .Operation("Reconnect", &NoInternetPopup::Reconnect)
+        .Operation("Hide", &NoInternetPopup::Hide);
 }
 
 }  // namespace crumple

@@ -1,7 +1,8 @@
 #pragma once
 // The popup shown while the network is unreachable. It checks again every second (and on its
 // reconnect button) and, once the network answers, hides itself and runs its on-hide action;
-// its close button hides it at once (the player goes on without network).
+// its close button hides it at once (the player goes on without network). Its component stays
+// on an active object; what shows and hides is `popup` (the object itself when none is set).
 #include <functional>
 
 #include "platform/engine.h"
@@ -13,6 +14,9 @@ public:
     static void Describe(ComponentClass<NoInternetPopup>& c);
     static inline NoInternetPopup* Instance = nullptr;
 
+    Ref<GameObject> popup;
+    bool Shown() const;
+
     // Shows the popup with the action to run once it hides (none given: an action stored
     // before stays); without a popup in the scene the action runs at once.
     static void Show(std::function<void()> onHide);
@@ -21,10 +25,12 @@ public:
 
     // The popup waits hidden; it is kept active in its scene file so that it awakes and
     // becomes the Instance.
-    void Awake() override { gameObject().SetActive(false); }
+    void Awake() override;
 
 private:
+    GameObject& Popup() { return popup ? *popup : gameObject(); }
     Routine WatchNetwork();
+    RoutineHandle watcher_;
     std::function<void()> onHide_;
 };
 

@@ -12,6 +12,7 @@ namespace crumple {
 
 class InputField : public Component, public PointerHandler {
 public:
+    static void Describe(ComponentClass<InputField>& c);  // the fields scene files set
     bool interactable = true;
     int characterLimit = 0;  // in characters; 0: none
     Ref<Text> textComponent;

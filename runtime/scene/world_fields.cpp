@@ -100,6 +100,7 @@ void Components::RegisterEngineClasses() {
     Register<Text>("Text");
     Register<Button>("Button");
     Register<Slider>("Slider");
+    Register<InputField>("InputField");
     Register<ScrollRect>("ScrollRect");
     Register<ListLayout>("ListLayout");
     Register<RectMask>("RectMask");

@@ -117,6 +117,13 @@ void Slider::Describe(ComponentClass<Slider>& c) {
         .Setter("value", "float", [](Slider& s, const FieldValue& v) { s.SetValueWithoutNotify(v.Float()); });
 }
 
+void InputField::Describe(ComponentClass<InputField>& c) {
+    c.Field("interactable", &InputField::interactable)
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder);
+}
+
 void ScrollRect::Describe(ComponentClass<ScrollRect>& c) {
     c.Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport)

@@ -47,6 +47,7 @@ TEST_P(GarageAtQuality, TheHomeWindowShowsTheRoomAndTheCar) {
     std::string script = dir.file("quality.crumple");
     std::ofstream(script) << "set-pref GraphicQuality int " << GetParam() << "\n"
                           << "set-pref FirstGarageLoad int 1\n"
+                          << "set-pref DailyRewardCalendarDay int 14\n"  // no calendar over the room
                              "wait-active SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton\n"
                              "press SceneLoader/LoaderCanvas/AgeConsentPopup/AcceptButton\n"
                              "wait-scene Garage\n"

@@ -179,7 +179,7 @@ TEST_F(GarageNavigation, TheOutOfFuelPopupReturnsToTheWindowItCameOver) {
     Garage().OpenOutOfFuelPopup();
     EXPECT_EQ(Garage().MenuState, W::outoffuelpopup);
     EXPECT_TRUE(Active("GarageCanvas/OutOfFuelPopup"));
-    ASSERT_TRUE(Press("GarageCanvas/OutOfFuelPopup/Panel/OkButton"));
+    ASSERT_TRUE(Press("GarageCanvas/OutOfFuelPopup/Panel/CloseButton"));
     EXPECT_EQ(Garage().MenuState, W::mode_choose);
     EXPECT_FALSE(Active("GarageCanvas/OutOfFuelPopup"));
 }
