@@ -21,17 +21,6 @@ BANDS = [0.1, 0.45, 0.85]
 FLAG_COLOURS = ([0.95, 0.25, 0.2], [1, 0.85, 0.1], [0.2, 0.7, 0.3], [0.15, 0.45, 0.9])
 
 
-def ground():
-    return mk.terrain(size=[300, 300], cellSize=2, chunkSize=150, material="concrete", slopeMaterial="",
-                      hills=[[0, 0, FUNNEL_R, -DEPTH]], pads=[[0, 0, EYE_R, -DEPTH]], padBlend=3)
-
-
-def wall():
-    return mk.obj("Wall", tag="wall", components=[mk.comp(
-        "Bowl", innerRadius=WALL_IN, outerRadius=WALL_OUT, height=WALL_H, rim=2, segments=96,
-        material="concrete", rimMaterial="kerb")])
-
-
 def flags():
     """A ring of flag poles along the rim."""
     parts = []
@@ -52,9 +41,7 @@ def trees():
 
 def props():
     """The pull itself and the turntable in the eye."""
-    pull = mk.obj("Whirlpool", position=[0, -DEPTH, 0], components=[
-        mk.comp("BoxCollider", isTrigger=True, size=[2 * WALL_IN, 14, 2 * WALL_IN], center=[0, 6, 0]),
-        mk.comp("WhirlpoolPull", pull=2.5, swirl=1.5, coreRadius=6)])
+    pull = dk.whirlpool_pull(DEPTH, WALL_IN, 14, pull=2.5, swirl=1.5, core_radius=6)
     table = mk.template("Props/Turntable", "Turntable", position=[0, -DEPTH + 0.2, 0])
     return [pull, table]
 
@@ -67,7 +54,9 @@ def main():
         atmosphere=mk.atmosphere(preset="day", skyTop=[0.1, 0.42, 0.85], skyHorizon=[0.62, 0.85, 0.95],
                                  fogColor=[0.62, 0.85, 0.95], fogStart=150, fogEnd=700, sunAzimuth=160,
                                  sunElevation=58),
-        scenery_objects=[ground(), wall(), dk.spiral_marks("Bands", GROUND, 6, 13, 40, 18, 2.2, BANDS, twist=0.6),
+        scenery_objects=[dk.funnel_ground(300, "concrete", DEPTH, FUNNEL_R, EYE_R),
+                         dk.funnel_wall(WALL_IN, WALL_OUT, WALL_H, 96),
+                         dk.spiral_marks("Bands", GROUND, 6, 13, 40, 18, 2.2, BANDS, twist=0.6),
                          flags(), trees()],
         props=props(),
         spawn_radius=33, ground=GROUND,

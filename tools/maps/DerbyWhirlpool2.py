@@ -22,17 +22,6 @@ ORANGE, WHITE = [0.95, 0.45, 0.08], [0.92, 0.92, 0.9]
 PILLAR = [0.62, 0.6, 0.58]
 
 
-def ground():
-    return mk.terrain(size=[340, 340], cellSize=2, chunkSize=170, material="asphalt", slopeMaterial="",
-                      hills=[[0, 0, FUNNEL_R, -DEPTH]], pads=[[0, 0, EYE_R, -DEPTH]], padBlend=3)
-
-
-def wall():
-    return mk.obj("Wall", tag="wall", components=[mk.comp(
-        "Bowl", innerRadius=WALL_IN, outerRadius=WALL_OUT, height=WALL_H, rim=2, segments=112,
-        material="concrete", rimMaterial="kerb")])
-
-
 def bands():
     args = dict(r0=EYE_R + 4, r1=WALL_IN - 3, steps=18, width=2.4, twist=-0.55)
     return mk.group("Bands", [dk.spiral_marks("Orange", GROUND, 4, color=ORANGE, **args),
@@ -60,9 +49,7 @@ def lamps():
 
 def props():
     """The pull, clockwise, and the sweeper turning in the eye."""
-    pull = mk.obj("Whirlpool", position=[0, -DEPTH, 0], components=[
-        mk.comp("BoxCollider", isTrigger=True, size=[2 * WALL_IN, 16, 2 * WALL_IN], center=[0, 7, 0]),
-        mk.comp("WhirlpoolPull", pull=3, swirl=-2, coreRadius=8)])
+    pull = dk.whirlpool_pull(DEPTH, WALL_IN, 16, pull=3, swirl=-2, core_radius=8)
     sweeper = mk.obj("Sweeper", position=[0, -DEPTH + 0.6, 0], components=[
         mk.comp("Block", size=[24, 0.8, 1], color=[0.75, 0.1, 0.1]),
         mk.comp("RotateRigidbody", m_EulerAngleVelocity=[0, 30, 0])])
@@ -78,7 +65,8 @@ def main():
         atmosphere=mk.atmosphere(preset="evening", skyTop=[0.18, 0.12, 0.38], skyHorizon=[0.95, 0.52, 0.5],
                                  skyGround=[0.3, 0.2, 0.3], fogColor=[0.7, 0.45, 0.55], fogStart=120, fogEnd=650,
                                  sunAzimuth=280, sunElevation=10, sunIntensity=0.9),
-        scenery_objects=[ground(), wall(), bands(), pillars(), lamps()],
+        scenery_objects=[dk.funnel_ground(340, "asphalt", DEPTH, FUNNEL_R, EYE_R),
+                         dk.funnel_wall(WALL_IN, WALL_OUT, WALL_H, 112), bands(), pillars(), lamps()],
         props=props(),
         spawn_radius=40, ground=GROUND,
         respawn=dk.respawn_volumes(WALL_OUT + 1, 130, sides=12, lowest=-DEPTH, ground=GROUND),

@@ -192,6 +192,26 @@ def funnel_height(depth, radius, floor_radius):
     return ground
 
 
+def funnel_ground(size, material, depth, radius, floor_radius):
+    """The terrain of a whirlpool: a square `size` m across with the dip of `funnel_height`."""
+    return mk.terrain(size=[size, size], cellSize=2, chunkSize=size // 2, material=material, slopeMaterial="",
+                      hills=[[0, 0, radius, -depth]], pads=[[0, 0, floor_radius, -depth]], padBlend=3)
+
+
+def funnel_wall(inner, outer, height, segments):
+    """The banked concrete wall that rings a whirlpool's rim."""
+    return mk.obj("Wall", tag="wall", components=[mk.comp(
+        "Bowl", innerRadius=inner, outerRadius=outer, height=height, rim=2, segments=segments,
+        material="concrete", rimMaterial="kerb")])
+
+
+def whirlpool_pull(depth, inner, height, pull, swirl, core_radius):
+    """The trigger in the eye that draws cars down (`pull`) and round (`swirl`, sign = direction)."""
+    return mk.obj("Whirlpool", position=[0, -depth, 0], components=[
+        mk.comp("BoxCollider", isTrigger=True, size=[2 * inner, height, 2 * inner], center=[0, height // 2 - 1, 0]),
+        mk.comp("WhirlpoolPull", pull=pull, swirl=swirl, coreRadius=core_radius)])
+
+
 def spiral_marks(name, ground, arms, r0, r1, steps, width, color, twist=1.0, lift=0.04, start_deg=0):
     """Painted bands spiralling down a funnel: thin slabs laid on the ground's surface from radius
     r1 at the rim to r0 near the eye, `arms` of them from `start_deg` on, each turning `twist` of
