@@ -117,6 +117,7 @@ void GameBoot::Start() {
     LocalFiles::SetFolder(dataDir_);
     // The window reads its remembered size and settings from the store.
     Graphics::Open({.headless = options_.headless});
+    Graphics::SetDrawEvery(options_.drawEvery);
     Assets::SetDataRoot(options_.contentDir);
 
     Backends& b = *backends_;
@@ -184,7 +185,7 @@ int GameBoot::Run() {
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         Step(fixedClock ? frameLength : dt);
-        if (options_.headless) continue;
+        if (options_.headless || options_.drawEvery > 1) continue;
         auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameLength));
         std::this_thread::sleep_until(next);
     }

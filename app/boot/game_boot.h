@@ -24,6 +24,7 @@ struct BootOptions {
     std::string language;          // empty: from the environment
     bool offline = false;          // the device reports no network
     std::string script;            // an automation script to run (see docs/automation.md)
+    int drawEvery = 1;             // a scripted window draws one frame in this many, unpaced when > 1
 };
 
 class GameBoot {

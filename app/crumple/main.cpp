@@ -45,6 +45,12 @@ int Play(int argc, char** argv) {
                    "per frame, so it repeats exactly; exit 0 when it runs through, 1 when a line fails, 2 "
                    "when it cannot be read")
         ->check(CLI::ExistingFile);
+    cli.add_option("--draw-every", options.drawEvery,
+                   "With --script in a window: draw one frame in N (and each frame a screenshot takes) and "
+                   "run as fast as the machine allows, for picture runs nobody watches")
+        ->check(crumple::WholeNumberIn<int>(1, 1000))
+        ->needs("--script")
+        ->excludes("--headless");
     cli.add_option("--content-dir", options.contentDir,
                    "Folder of the game's content (default: share/crumple beside the installed game's bin/, "
                    "else the source tree's data/)");

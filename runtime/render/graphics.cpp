@@ -1,5 +1,6 @@
 #include "runtime/render/graphics.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/engine/time.h"
@@ -22,6 +23,8 @@ struct Session {
     std::unique_ptr<RenderBackend> backend;
     // Held by the frame hooks; it expires when Engine::Reset clears them.
     std::weak_ptr<int> hooked;
+    int drawEvery = 1;
+    long lastDrawn = -1;  // Time::frameCount of the last frame drawn
 };
 
 Session& S() {
@@ -29,11 +32,18 @@ Session& S() {
     return session;
 }
 
+void Draw() {
+    Session& s = S();
+    if (!s.backend) return;
+    s.backend->RenderFrame(Time::unscaledDeltaTime());
+    s.lastDrawn = Time::frameCount();
+}
+
 void Hook() {
     auto token = std::make_shared<int>(0);
     S().hooked = token;
     Engine::hooks().render.push_back([token] {
-        if (S().backend) S().backend->RenderFrame(Time::unscaledDeltaTime());
+        if (Time::frameCount() % S().drawEvery == 0) Draw();
     });
 }
 
@@ -73,11 +83,19 @@ void Graphics::Close() {
     s.backend.reset();
     s.display.reset();
     WindowEvents::Clear();
+    s.drawEvery = 1;
+    s.lastDrawn = -1;
     s.open = false;
 }
 
 bool Graphics::IsOpen() { return S().open; }
 RenderBackend* Graphics::Backend() { return S().backend.get(); }
+
+void Graphics::SetDrawEvery(int every) { S().drawEvery = std::max(1, every); }
+
+void Graphics::DrawIfStale() {
+    if (S().drawEvery > 1 && S().lastDrawn != Time::frameCount()) Draw();
+}
 
 void Graphics::BeginFrame() {
     Session& s = S();

@@ -25,6 +25,12 @@ public:
     // back into the frame hooks if an engine reset took it out.
     static void BeginFrame();
     static RenderBackend* Backend();
+    // Draws one frame in `every` (1: each frame). Runs nobody watches, such as picture
+    // scripts, spend their time on play rather than on frames no one looks at.
+    static void SetDrawEvery(int every);
+    // While frames are skipped: draws the current state now unless this frame was drawn
+    // already, so a picture taken between drawn frames shows the present.
+    static void DrawIfStale();
 };
 
 }  // namespace crumple

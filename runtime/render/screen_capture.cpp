@@ -15,6 +15,7 @@ RenderBackend* BackendOrError(std::string* error) {
 
 std::shared_ptr<Texture> ScreenCapture::CaptureScreenshotAsTexture(std::string* error) {
     RenderBackend* backend = BackendOrError(error);
+    if (backend) Graphics::DrawIfStale();
     return backend ? backend->LastFrame(error) : nullptr;
 }
 

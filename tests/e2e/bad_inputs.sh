@@ -37,6 +37,9 @@ check() {
 
 check "frames 0" 2 '--frames: "0" is not a whole number from 1 to 9223372036854775807' : --frames 0
 check "seed 0" 2 '--seed: "0" is not a whole number from 1 to 4294967295' : --seed 0 --frames 1
+check "draw-every 0" 2 '--draw-every: "0" is not a whole number from 1 to 1000' \
+  'echo "wait 0.1" > s.crumple' --script s.crumple --draw-every 0
+check "draw-every headless" 2 '--headless excludes --draw-every' 'echo "wait 0.1" > s.crumple' --script s.crumple --draw-every 3
 check "endless script" 2 '/dev/zero: larger than the limit of 1 MiB for this kind of file' : --script /dev/zero
 check "float below the normal range" 2 'line 1: set-pref float "1e-40" is outside a 32-bit float' \
   'echo "set-pref X float 1e-40" > s.crumple' --script s.crumple

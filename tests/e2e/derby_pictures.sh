@@ -6,7 +6,7 @@ game=$1 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-run=("$game" --seed 7 --log-level warning --data-dir "$dir" --script "$here/derby_pictures.crumple")
+run=("$game" --seed 7 --log-level warning --draw-every 10 --data-dir "$dir" --script "$here/derby_pictures.crumple")
 if [ -z "${DISPLAY:-}" ]; then run=(xvfb-run -a -s '-screen 0 1280x720x24' "${run[@]}"); fi
 status=0
 "${run[@]}" || status=$?

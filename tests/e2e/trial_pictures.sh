@@ -23,7 +23,7 @@ for map in "${maps[@]}"; do
   esac
   rm -rf "$dir/data" && mkdir -p "$dir/data"
   sed -e "s|@MAP@|$map|g" -e "s|@FAR@|$far|g" -e "s|@LEGS@|$legs|g" "$here/trial_pictures.crumple" > "$dir/$map.crumple"
-  run=("$game" --seed 7 --log-level warning --data-dir "$dir/data" --script "$dir/$map.crumple")
+  run=("$game" --seed 7 --log-level warning --draw-every 10 --data-dir "$dir/data" --script "$dir/$map.crumple")
   if [ -z "${DISPLAY:-}" ]; then run=(xvfb-run -a -s '-screen 0 1280x720x24' "${run[@]}"); fi
   "${run[@]}"
   cp "$dir"/data/screenshots/*.png "$out"/

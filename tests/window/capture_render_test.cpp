@@ -1,6 +1,7 @@
 // Screen capture: the last frame to a file, a camera into a picture of any size.
 #include <fstream>
 
+#include "runtime/render/graphics.h"
 #include "tests/window/box_scene.h"
 #include "tests/window/picture.h"
 #include "tests/window/render_fixture.h"
@@ -70,6 +71,27 @@ TEST_F(CaptureRender, ACameraWithATargetPictureRedrawsItEveryFrameBesideTheWindo
     auto frame = ScreenCapture::CaptureScreenshotAsTexture(&error);
     ASSERT_TRUE(frame) << error;
     EXPECT_GT(CountPixels(*frame, IsSkyBlue, 0, 0, kWidth, 30), kWidth * 30 * 9 / 10) << "the window still shows the main camera";
+}
+
+TEST_F(CaptureRender, SkippedFramesAreNotDrawnButAPictureAlwaysShowsThePresent) {
+    BoxScene scene = BuildBoxScene(1);
+    Graphics::SetDrawEvery(5);
+    long drawn = Stats().frames;
+    Frames(10);
+    EXPECT_EQ(Stats().frames - drawn, 2) << "one frame in five";
+
+    // The car leaves the view after the last drawn frame: the picture still shows it gone.
+    scene.cars[0].root->transform().localPosition = {0, -50, 0};
+    Frames(1);
+    drawn = Stats().frames;
+    std::string error;
+    auto picture = ScreenCapture::CaptureScreenshotAsTexture(&error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(CountPixels(*picture, IsPaintRed), 0);
+    EXPECT_EQ(Stats().frames, drawn + 1);
+    ASSERT_TRUE(ScreenCapture::CaptureScreenshotAsTexture(&error)) << error;
+    EXPECT_EQ(Stats().frames, drawn + 1) << "a second picture of the same frame draws nothing more";
+    Graphics::SetDrawEvery(1);
 }
 
 }  // namespace

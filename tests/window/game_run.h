@@ -62,13 +62,15 @@ protected:
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no display (scripts/test runs these under Xvfb)";
     }
-    // `flags` go on the game's command line (such as "--offline").
+    // `flags` go on the game's command line (such as "--offline"). The run draws one frame
+    // in ten and each frame a screenshot takes: the pictures are the same, and the play
+    // between them costs what it costs headless.
     void Play(const std::string& script, const std::string& flags = "") {
         std::string data = dir.file("data");
         // The system's GL and D-Bus libraries keep a few allocations to the end; those are
         // not ours to report, so the leak check stays off for the game run as in scripts/test.
         std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy '") + CRUMPLE_GAME +
-                              "' --seed 7 --lang en --log-level warning " + flags + " --data-dir '" + data + "' --script '" +
+                              "' --seed 7 --lang en --log-level warning --draw-every 10 " + flags + " --data-dir '" + data + "' --script '" +
                               ScriptPath(script) + "' > '" +
                               dir.file("out.txt") + "' 2>&1";
         int status = std::system(command.c_str());

@@ -20,7 +20,7 @@ for script in "$@"; do
   name=$(basename "$script" .crumple)
   dir=$(mktemp -d)
   [ -n "$remote" ] && echo "$remote" > "$dir/remote_config.json"
-  run=("$game" --seed 7 --lang en --log-level warning --data-dir "$dir" --script "$script")
+  run=("$game" --seed 7 --lang en --log-level warning --draw-every 10 --data-dir "$dir" --script "$script")
   if [ -z "${DISPLAY:-}" ]; then run=(xvfb-run -a -s '-screen 0 1280x720x24' "${run[@]}"); fi
   XDG_PICTURES_DIR=$dir/pictures SDL_AUDIODRIVER=dummy "${run[@]}" || { echo "$name failed"; rm -rf "$dir"; exit 1; }
   for shot in "$dir"/screenshots/*.png; do cp "$shot" "$out/$name-$(basename "$shot")"; done
