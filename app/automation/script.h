@@ -17,13 +17,14 @@ struct ScriptCommand {
         Press, Hold, Wait, WaitScene, WaitActive, WaitText,
         ExpectScene, ExpectActive, ExpectText, ExpectPref, SetPref,
         Log, Screenshot, Quit, LoadScene, Autopilot,
-        Teleport, View, ExpectUpright, ExpectNear, Derby,
+        Teleport, View, ExpectUpright, ExpectNear, Derby, Include,
     };
     Kind kind = Kind::Log;
     int line = 0;
     std::string source;     // the line as written, for messages
+    std::string file;       // the included script the line is in; empty in the script itself
     std::string path;       // object path (hold: the one it waits for; autopilot: on, off or the one to chase),
-                            // scene name, pref key or file
+                            // scene name, pref key, screenshot or included file
     std::string text;       // expected text or value, log text
     std::string prefType;   // set-pref: int, float or string
     std::int32_t intValue = 0;  // set-pref int: the value as checked; derby trial: its index
@@ -51,7 +52,8 @@ public:
     // A script is a hand-written list of steps; anything bigger is not one.
     static constexpr std::size_t kMaxBytes = 1024 * 1024;
 
-    // Throws ScriptError naming the first malformed line.
+    // Throws ScriptError naming the first malformed line. An include line stays a command of
+    // its own here: reading the script file (LoadScriptFile) puts the included commands there.
     static std::vector<ScriptCommand> Parse(std::string_view source);
     // Words of a line: blanks separate, double quotes group ("a b", with \" and \\), and a
     // word starting with # begins a comment. `end`, if given, receives where the last word

@@ -23,7 +23,7 @@ const std::map<std::string, Kind, std::less<>>& Verbs() {
         {"load-scene", Kind::LoadScene},  {"autopilot", Kind::Autopilot},
         {"teleport", Kind::Teleport},     {"view", Kind::View},
         {"expect-upright", Kind::ExpectUpright}, {"expect-near", Kind::ExpectNear},
-        {"derby", Kind::Derby},
+        {"derby", Kind::Derby},           {"include", Kind::Include},
     };
     return verbs;
 }
@@ -217,6 +217,10 @@ ScriptCommand Command(const std::vector<std::string>& w, std::string_view writte
             Count(w, 2, 0, line, "expect-near PATH METRES");
             c.path = w[1];
             c.number = Amount(w[2], line, "distance");
+            break;
+        case Kind::Include:
+            Count(w, 1, 0, line, "include FILE");
+            c.path = w[1];
             break;
         case Kind::Autopilot:
             Count(w, 1, 0, line, "autopilot on|off|PATH");

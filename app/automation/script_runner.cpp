@@ -16,7 +16,6 @@
 #include "platform/render/texture.h"
 #include "platform/ui.h"
 #include "runtime/core/engine_loop.h"
-#include "runtime/core/file_read.h"
 
 namespace crumple {
 namespace {
@@ -108,7 +107,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case Kind::ExpectText: ExpectText(c); return true;
         case Kind::ExpectPref: ExpectPref(c); return true;
         case Kind::SetPref: SetPref(c); return true;
-        case Kind::Log: out_ << scriptName_ << ":" << c.line << ": " << c.text << std::endl; return true;
+        case Kind::Log: out_ << Where(c) << ": " << c.text << std::endl; return true;
         case Kind::Screenshot: Screenshot(c); return true;
         case Kind::LoadScene:
             // Straight to the scene manager: for maps that no menu reaches yet.
@@ -121,6 +120,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         case Kind::ExpectNear: Answer(c, PlayerCarNear(c.path, c.number)); return true;
         case Kind::Autopilot: RunAutopilot(c); return true;
         case Kind::Derby: StartDerby(c); return true;
+        case Kind::Include: Fail(c, "an include is taken in when the script file is read"); return true;
         case Kind::Quit:
             Say(c, "quit");
             Finish(0);
@@ -287,13 +287,17 @@ void ScriptRunner::Answer(const ScriptCommand& c, const WorldAnswer& answer) {
     else Fail(c, answer.what);
 }
 
+std::string ScriptRunner::Where(const ScriptCommand& c) const {
+    return (c.file.empty() ? scriptName_ : c.file) + ":" + std::to_string(c.line);
+}
+
 void ScriptRunner::Say(const ScriptCommand& c, const std::string& what) {
-    out_ << scriptName_ << ":" << c.line << ": " << c.source << " -> " << what
+    out_ << Where(c) << ": " << c.source << " -> " << what
          << std::endl;
 }
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) {
-    err_ << scriptName_ << ":" << c.line << ": failed: " << c.source << ": "
+    err_ << Where(c) << ": failed: " << c.source << ": "
          << what << std::endl;
     Finish(1);
 }
@@ -308,20 +312,10 @@ void ScriptRunner::Finish(int code) {
 
 void ScriptRunner::ReportUnfinished() {
     if (finished_) return;
-    int line = next_ < commands_.size() ? commands_[next_].line : 0;
-    err_ << scriptName_ << ":" << line << ": failed: the run ended before the script did" << std::endl;
+    std::string where = next_ < commands_.size() ? Where(commands_[next_]) : scriptName_ + ":0";
+    err_ << where << ": failed: the run ended before the script did" << std::endl;
     finished_ = true;
     exitCode_ = 1;
-}
-
-std::vector<ScriptCommand> LoadScriptFile(const std::string& path) {
-    std::string text;
-    try {
-        text = ReadFileUpTo(path, Script::kMaxBytes);
-    } catch (const FileReadError& e) {
-        throw ScriptError(0, e.what());
-    }
-    return Script::Parse(text);
 }
 
 }  // namespace crumple

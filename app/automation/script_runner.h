@@ -56,6 +56,8 @@ private:
     void Answer(const ScriptCommand& c, const WorldAnswer& answer);
     void RunAutopilot(const ScriptCommand& c);
     void StartDerby(const ScriptCommand& c);
+    // "FILE:LINE" of the command: the script's name, or the included file it came from.
+    std::string Where(const ScriptCommand& c) const;
     void Say(const ScriptCommand& c, const std::string& what);
     void Fail(const ScriptCommand& c, const std::string& what);
     void Finish(int code);
@@ -74,9 +76,5 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<Ref<GameObject>> hiddenCanvases_;  // by `view`, until `view off`
 };
-
-// Reads and parses a script file; throws ScriptError (line 0, naming the file, for one that
-// cannot be read or is larger than Script::kMaxBytes).
-std::vector<ScriptCommand> LoadScriptFile(const std::string& path);
 
 }  // namespace crumple

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/automation/script_file.h"
 #include "app/automation/script_runner.h"
 #include "app/boot/content_folder.h"
 #include "app/boot/data_folder_lock.h"

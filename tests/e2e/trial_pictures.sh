@@ -22,7 +22,8 @@ for map in "${maps[@]}"; do
     *) echo "trial_pictures.sh: no map $map" >&2; exit 2 ;;
   esac
   rm -rf "$dir/data" && mkdir -p "$dir/data"
-  sed -e "s|@MAP@|$map|g" -e "s|@FAR@|$far|g" -e "s|@LEGS@|$legs|g" "$here/trial_pictures.crumple" > "$dir/$map.crumple"
+  # The copy's includes still name the files beside this script.
+  sed -e "s|^include |include $here/|" -e "s|@MAP@|$map|g" -e "s|@FAR@|$far|g" -e "s|@LEGS@|$legs|g" "$here/trial_pictures.crumple" > "$dir/$map.crumple"
   run=("$game" --seed 7 --log-level warning --draw-every 10 --data-dir "$dir/data" --script "$dir/$map.crumple")
   if [ -z "${DISPLAY:-}" ]; then run=(xvfb-run -a -s '-screen 0 1280x720x24' "${run[@]}"); fi
   "${run[@]}"
