@@ -10,14 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
-#include "app/boot/game_boot.h"
-#include "build_info.h"
-#include "game/modes/checkpoints_container.h"
+#include "bench/game_bench.h"
 #include "game/modes/ghost_car.h"
 #include "game/modes/ghost_run.h"
 #include "game/modes/mission_controller.h"
@@ -26,10 +21,11 @@
 #include "game/services/scene_loader.h"
 #include "platform/engine.h"
 #include "platform/local_files.h"
-#include "platform/prefs.h"
 
 namespace crumple {
 namespace {
+
+using bench::Milliseconds;
 
 constexpr int kTrial = 1;
 constexpr double kLimit = 60;  // game seconds for any one step of the way there
@@ -56,53 +52,32 @@ void KeepGhost(const std::string& scene) {
     LocalFiles::Write(GhostCar::FileName(scene, kTrial), run.Serialize());
 }
 
-// A racing trial on the City, or an empty pointer with the reason.
+// The booted game on the City with its trial 1 racing; `ready()` is false (the reason given to
+// the benchmark) when it never got there.
 class RacingTrial {
 public:
-    RacingTrial() : folder_(Folder()) {
-        BootOptions options;
-        options.dataDir = folder_.string();
-        options.contentDir = CRUMPLE_SOURCE_DATA_DIR;
-        options.headless = true;
-        options.unattended = true;
-        options.seed = 7;
-        options.logLevel = "warning";
-        game_ = std::make_unique<GameBoot>(options);
-        game_->Start();
-        PrefsArray::SetBool("FirstGarageLoad", true);  // a returning player: no pre-tutorial
-        error_ = Race();
-    }
-    ~RacingTrial() {
-        game_.reset();
-        std::filesystem::remove_all(folder_);
-    }
-    const std::string& error() const { return error_; }
-    GameBoot& game() { return *game_; }
-    MissionController& trial() { return *trial_; }
-    GhostCar& ghost() { return *GhostCar::Instance; }
-
-private:
-    static std::filesystem::path Folder() {
-        std::random_device random;
-        return std::filesystem::temp_directory_path() / ("crumple-trial-bench-" + std::to_string(random()));
-    }
-
-    std::string Race() {
-        GameBoot& game = *game_;
-        auto loaderFree = [] { return SceneLoader::Instance && !SceneLoader::Instance->Busy; };
-        if (!StepUntil(game, [] { return SceneManager::GetActiveScene().name() == "Garage"; }) ||
-            !StepUntil(game, loaderFree)) {
-            return "the garage never opened";
-        }
+    explicit RacingTrial(benchmark::State& state) : run_(state, "crumple-trial-bench", true, "warning") {
+        if (!run_.ready()) return;
+        bench::StepFor(run_.game(), 1);  // the garage starts and clears the session's choices first
         KeepGhost("City");
         SessionData::Instance->StartMission = true;
         SessionData::Instance->LastMap = SessionData::LastMapChoosePosition::Trials_City;
         SessionData::Mission2Start = kTrial;
-        SceneLoader::Instance->LoadLevelByName("City");
+        if (!run_.OpenMap(state, "City")) return;
+        std::string error = Race();
+        if (!error.empty()) state.SkipWithError(error.c_str());
+        ready_ = error.empty();
+    }
+    bool ready() const { return ready_; }
+    GameBoot& game() { return run_.game(); }
+    MissionController& trial() { return *trial_; }
+    GhostCar& ghost() { return *GhostCar::Instance; }
+
+private:
+    std::string Race() {
+        GameBoot& game = run_.game();
         bool prepared = StepUntil(game, [&] {
-            if (!loaderFree() || SceneManager::GetActiveScene().name() != "City" || !MissionsContainer::Instance) {
-                return false;
-            }
+            if (SceneLoader::Instance->Busy || !MissionsContainer::Instance) return false;
             trial_ = MissionsContainer::Instance->CurrentMissionController;
             return trial_ && trial_->MissionId == kTrial;
         });
@@ -115,19 +90,14 @@ private:
         return "";
     }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<GameBoot> game_;
+    bench::BenchGame run_;
     Ref<MissionController> trial_;
-    std::string error_;
+    bool ready_ = false;
 };
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
 void BM_TrialFrame(benchmark::State& state) {
-    RacingTrial race;
-    if (!race.error().empty()) return state.SkipWithError(race.error().c_str());
+    RacingTrial race(state);
+    if (!race.ready()) return;
     MissionController& trial = race.trial();
     GhostCar& ghost = race.ghost();
     const double frame = GameBoot::FrameLength();
@@ -154,8 +124,8 @@ void BM_TrialFrame(benchmark::State& state) {
 BENCHMARK(BM_TrialFrame)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(3000);
 
 void BM_TrialLogic(benchmark::State& state) {
-    RacingTrial race;
-    if (!race.error().empty()) return state.SkipWithError(race.error().c_str());
+    RacingTrial race(state);
+    if (!race.ready()) return;
     MissionController& trial = race.trial();
     GhostCar& ghost = race.ghost();
     auto start = std::chrono::steady_clock::now();
