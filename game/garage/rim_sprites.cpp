@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "game/content/rim_models.h"
 #include "game/progression/game_constants.h"
@@ -10,7 +11,12 @@
 namespace crumple {
 namespace {
 
-constexpr int kSize = 128;
+// The buttons show a rim at 96 units of the 1280x720 canvas, so it is drawn at that size; with
+// four samples a pixel the 44 of them no longer hold up the wheels window's first opening.
+constexpr int kSize = 96;
+// Sub-pixel sample points on a rotated grid: four rows and four columns apart, so edges at
+// any angle are smoothed about as well as a 3x3 grid does.
+constexpr float kSamples[4][2] = {{0.375f, 0.125f}, {0.875f, 0.375f}, {0.625f, 0.875f}, {0.125f, 0.625f}};
 constexpr float kTau = 6.28318530718f;
 
 // Angular distance of `a` to the nearest of n spokes starting at `offset`.
@@ -49,20 +55,22 @@ Color Mix(Color a, Color b, float t) {
 }
 
 // Tyre, lip and face, lit from the upper left so the metal reads as metal.
+// The angle is only worked out where the picture needs it (the tread, the face).
 Color RimPixel(const RimDesign& d, float x, float y) {
     const float tyreOuter = 0.98f, lipOuter = 0.72f, lipInner = 0.64f;
-    float radius = std::sqrt(x * x + y * y);
-    float r = radius / lipOuter, a = std::atan2(y, x);
-    float light = 0.75f + 0.25f * (-x * 0.6f + y * 0.8f) / std::max(radius, 0.001f) * std::min(radius * 2, 1.0f);
-    Color metal = d.colour;
-    metal = {metal.r * light, metal.g * light, metal.b * light, 1};
-    if (radius > tyreOuter) return {0, 0, 0, 0};
+    float squared = x * x + y * y;
+    if (squared > tyreOuter * tyreOuter) return {0, 0, 0, 0};
+    float radius = std::sqrt(squared);
     if (radius > lipOuter) {
-        float tread = std::fmod(a * 24 / kTau + 100, 1.0f) < 0.5f ? 0.12f : 0.09f;
-        return radius > 0.93f ? Color{tread, tread, tread + 0.01f, 1} : Color{0.07f, 0.07f, 0.08f, 1};
+        if (radius <= 0.93f) return {0.07f, 0.07f, 0.08f, 1};
+        float tread = std::fmod(std::atan2(y, x) * 24 / kTau + 100, 1.0f) < 0.5f ? 0.12f : 0.09f;
+        return {tread, tread, tread + 0.01f, 1};
     }
+    float light = 0.75f + 0.25f * (-x * 0.6f + y * 0.8f) / std::max(radius, 0.001f) * std::min(radius * 2, 1.0f);
+    Color metal{d.colour.r * light, d.colour.g * light, d.colour.b * light, 1};
     if (radius > lipInner) return Mix(metal, {1, 1, 1, 1}, 0.25f);
-    if (FaceMetal(d, r, a)) return r < 0.12f ? Mix(metal, {0, 0, 0, 1}, 0.35f) : metal;
+    float r = radius / lipOuter;
+    if (FaceMetal(d, r, std::atan2(y, x))) return r < 0.12f ? Mix(metal, {0, 0, 0, 1}, 0.35f) : metal;
     return {0.03f, 0.03f, 0.035f, 1};  // the brake behind the face
 }
 
@@ -72,13 +80,13 @@ std::shared_ptr<Texture> DrawRim(const std::string& name, const RimDesign& d) {
     for (int py = 0; py < kSize; ++py) {
         for (int px = 0; px < kSize; ++px) {
             Color sum{0, 0, 0, 0};
-            for (int s = 0; s < 9; ++s) {
-                float x = (px + (s % 3 + 0.5f) / 3) / kSize * 2 - 1;
-                float y = 1 - (py + (s / 3 + 0.5f) / 3) / kSize * 2;
+            for (const auto& [sx, sy] : kSamples) {
+                float x = (px + sx) / kSize * 2 - 1;
+                float y = 1 - (py + sy) / kSize * 2;
                 Color c = RimPixel(d, x, y);
                 sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
             }
-            float alpha = sum.a / 9;
+            float alpha = sum.a / std::size(kSamples);
             t->SetPixel(px, py, sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, alpha} : Color{0, 0, 0, 0});
         }
     }
