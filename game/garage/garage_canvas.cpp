@@ -122,7 +122,7 @@ void GarageCanvas::StartGarage() {
             WithTrustedTime([] { DailyRewardCalendar::ShowSessionFirstDailyRewardPopup(); });
         }
     }
-    ShowFreeMoneyButton();
+    ShowHomeSideButtons(true);
     if (PlayerStats::Instance) PlayerStats::Instance->Show();
     SetActive(CarsPanel, true);
     SetActive(TopBarObject, true);
@@ -167,7 +167,7 @@ void GarageCanvas::OpenLastMapChoosePosition() {
 }
 
 void GarageCanvas::OpenSettingsPanel() {
-    SetActive(FreeMoney, false);
+    ShowHomeSideButtons(false);
     SetActive(PlayerProfile, false);
     SetActive(SettingsPanel, true);
     SetActive(SettingsButton, false);
@@ -256,7 +256,10 @@ void GarageCanvas::OpenContactUs() { Application::OpenURL(std::string(GameConsta
 void GarageCanvas::ShowWhatsNewPopup() { SetActive(WhatsNewPopup, true); }
 void GarageCanvas::ShowConnectingPanel() { SetActive(connectingPanel, true); }
 void GarageCanvas::HideConnectingPanel() { SetActive(connectingPanel, false); }
-void GarageCanvas::ShowFreeMoneyButton() { SetActive(FreeMoney, true); }
+void GarageCanvas::ShowHomeSideButtons(bool show) {
+    SetActive(FreeMoney, show);
+    SetActive(QuestsButton, show);
+}
 
 void GarageCanvas::ShowLockedItemPopup(LockedItem* lockedItem) {
     if (LockedItemPopup::Instance && lockedItem) LockedItemPopup::Instance->Show(*lockedItem);
@@ -298,6 +301,7 @@ void GarageCanvas::Describe(ComponentClass<GarageCanvas>& c) {
         .Field("CarSelectArrows", &GarageCanvas::CarSelectArrows)
         .Field("CarList", &GarageCanvas::CarList)
         .Field("FreeMoney", &GarageCanvas::FreeMoney)
+        .Field("QuestsButton", &GarageCanvas::QuestsButton)
         .Field("CarNameText", &GarageCanvas::CarNameText)
         .Field("CarsPanel", &GarageCanvas::CarsPanel)
         .Field("MapsPanel", &GarageCanvas::MapsPanel)

@@ -71,6 +71,7 @@ public:
     Ref<GameObject> CarSelectArrows;
     Ref<GameObject> CarList;  // the car list shown while browsing
     Ref<GameObject> FreeMoney;
+    Ref<GameObject> QuestsButton;  // shown with the free-money button: on the home window only
     Ref<Text> CarNameText;  // the displayed car's name
 
     // The home window's buttons and the selection chain.
@@ -146,7 +147,8 @@ public:
     void ShowWhatsNewPopup();
     void ShowConnectingPanel();
     void HideConnectingPanel();
-    void ShowFreeMoneyButton();
+    // The free-money and quests buttons beside the home window's car.
+    void ShowHomeSideButtons(bool show);
     void ShowLockedItemPopup(LockedItem* lockedItem);
     void HidePopup(Ref<GameObject> popup);  // the close buttons of the small popups
     void WithTrustedTime(std::function<void()> action);

@@ -42,7 +42,7 @@ void ShowRecords(bool show) {
 void GarageCanvas::ChooseCarAndStart() { OpenModesPanel(); }
 
 void GarageCanvas::OpenModesPanel() {
-    SetActive(FreeMoney, false);
+    ShowHomeSideButtons(false);
     MenuState = W::mode_choose;
     SetActive(CarsPanel, false);
     SetActive(MapsPanel, true);
@@ -109,7 +109,7 @@ void GarageCanvas::ShowGarage() {
     if (CarCount) CarCount->gameObject().SetActive(true);
     SetActive(CarStatsPanel, true);
     ShowRecords(false);
-    SetActive(FreeMoney, false);
+    ShowHomeSideButtons(false);
     if (CarSelectScroll::Instance) CarSelectScroll::Instance->CheckCarNewBadge();
     SetActive(SettingsButton, false);
     SetActive(BackButton, true);
@@ -131,7 +131,7 @@ void GarageCanvas::OpenUpgradesPanel() {
     if (CarCount) CarCount->gameObject().SetActive(false);
     SetActive(CarStatsPanel, true);
     ShowRecords(false);
-    SetActive(FreeMoney, false);
+    ShowHomeSideButtons(false);
     SetActive(SettingsButton, false);
     SetActive(BackButton, true);
     if (ShowroomCamera* camera = _cameraCarSelection.get()) {
@@ -209,12 +209,12 @@ void GarageCanvas::LeaveWindow(W w) {
         case W::upgradespanel:
             if (PreviousMenuState == W::garage) {
                 MenuState = W::garage;
-                SetActive(FreeMoney, false);
+                ShowHomeSideButtons(false);
                 SetActive(UpgradePanel, false);
                 SetActive(UpgradeCarButton, true);
             } else if (PreviousMenuState == W::main) {
                 MenuState = W::main;
-                ShowFreeMoneyButton();
+                ShowHomeSideButtons(true);
                 SetActive(UpgradePanel, false);
                 SetActive(UpgradeCarButton, false);
                 SetActive(GarageButton, true);
@@ -293,7 +293,7 @@ void GarageCanvas::LockOnlineButton(bool testDrive) {
 void GarageCanvas::RestoreHomeWindow() {
     PutRightCarOnDisplay();
     SetActive(UpgradeCarButton, false);
-    ShowFreeMoneyButton();
+    ShowHomeSideButtons(true);
     ShowRecords(true);
     SetActive(OpenShopButton, true);
     SetActive(SettingsButton, true);

@@ -180,7 +180,7 @@ void UpgradePanel::ShowUpgradeWindow(Type upgradeType) {
     CarStats* car = DisplayedCar();
     if (!car) return;
     UpdateScrollBar();
-    if (GarageCanvas::Instance) SetActive(GarageCanvas::Instance->FreeMoney, false);
+    if (GarageCanvas::Instance) GarageCanvas::Instance->ShowHomeSideButtons(false);
     if (CarStatsPanel::Instance) CarStatsPanel::Instance->ResetUpgradedImages(false);
     if (BigArrow) BigArrow->color.a = 0;
     _upgradeType = upgradeType;

@@ -56,12 +56,15 @@ TEST_P(BackFromEveryWindow, LandsWhereTheWindowLeadsBack) {
     ReachLevel(5);  // the crash arenas' lock opens at level 5
     for (const std::string& path : GetParam().presses) ASSERT_TRUE(Press(path)) << path;
     ASSERT_EQ(Garage().MenuState, GetParam().window);
+    EXPECT_FALSE(Active("GarageCanvas/CarsPanel/QuestsButton")) << "the home window's quests button stays home";
+    EXPECT_FALSE(Active("GarageCanvas/CarsPanel/FreeMoney"));
     ASSERT_TRUE(Active("GarageCanvas/BackButton"));
     ASSERT_TRUE(Press("GarageCanvas/BackButton"));
     EXPECT_EQ(Garage().MenuState, GetParam().afterBack);
     const bool home = GetParam().afterBack == W::main;
     EXPECT_EQ(Active("GarageCanvas/BackButton"), !home);
     EXPECT_EQ(Active("GarageCanvas/CarsPanel/StartButton"), home);
+    EXPECT_EQ(Active("GarageCanvas/CarsPanel/QuestsButton"), home);
     EXPECT_EQ(Active("GarageCanvas/Header/SettingsButton"), home);
     EXPECT_EQ(Active("GarageCanvas/MapsPanel"), !home && GetParam().afterBack != W::garage);
 }
