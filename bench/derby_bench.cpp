@@ -7,38 +7,25 @@
 // to nothing). realtime_ratio is seconds of play per second of the clock on the wall.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "app/automation/autopilot.h"
-#include "app/boot/game_boot.h"
-#include "build_info.h"
+#include "bench/game_bench.h"
 #include "game/modes/derby_bots_container.h"
 #include "game/modes/start_derby_panel.h"
 #include "game/progression/session_data.h"
 #include "game/vehicle/car_container.h"
 #include "game/vehicle/car_health.h"
 #include "platform/engine.h"
-#include "platform/prefs.h"
 
 namespace crumple {
 namespace {
 
+using bench::StepFor;
+using bench::StepUntilScene;
+
 constexpr const char* kArena = "DerbyIndustrial";
 constexpr int kBots = 7;
-
-bool StepUntilScene(GameBoot& game, const std::string& name, double seconds) {
-    for (double t = 0; t < seconds; t += GameBoot::FrameLength()) {
-        if (SceneManager::GetActiveScene().name() == name) return true;
-        game.Step(GameBoot::FrameLength());
-    }
-    return false;
-}
-
-void StepFor(GameBoot& game, double seconds) {
-    for (double t = 0; t < seconds; t += GameBoot::FrameLength()) game.Step(GameBoot::FrameLength());
-}
 
 void KeepEveryCar() {
     for (CarHealth* car : FindObjectsOfType<CarHealth>()) car->EnableWreck = false;
@@ -55,7 +42,6 @@ void ChaseABot(Autopilot& autopilot) {
 }
 
 void Fight(benchmark::State& state, GameBoot& game) {
-    if (!StepUntilScene(game, "Garage", 60)) return state.SkipWithError("the garage never opened");
     StepFor(game, 1);
     SessionData::Instance->IsDerbyMode = true;
     if (!SceneManager::LoadSceneAsync(kArena) || !StepUntilScene(game, kArena, 60)) {
@@ -85,22 +71,8 @@ void Fight(benchmark::State& state, GameBoot& game) {
 }
 
 void BM_HeadlessDerby(benchmark::State& state) {
-    std::random_device random;
-    auto folder = std::filesystem::temp_directory_path() / ("crumple-derby-bench-" + std::to_string(random()));
-    {
-        BootOptions options;
-        options.dataDir = folder.string();
-        options.contentDir = CRUMPLE_SOURCE_DATA_DIR;
-        options.headless = true;
-        options.unattended = true;
-        options.seed = 7;
-        options.logLevel = "warning";
-        GameBoot game(options);
-        game.Start();
-        PrefsArray::SetBool("FirstGarageLoad", true);  // a returning player: no pre-tutorial
-        Fight(state, game);
-    }
-    std::filesystem::remove_all(folder);
+    bench::BenchGame run(state, "crumple-derby-bench", true, "warning");
+    if (run.ready()) Fight(state, run.game());
 }
 BENCHMARK(BM_HeadlessDerby)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(5);
 

@@ -1,5 +1,7 @@
 #include "game/modes/score_counter.h"
 
+#include <algorithm>
+
 #include "game/modes/play_events.h"
 #include "game/modes/top_bar.h"
 #include "game/modes/whole_numbers.h"
@@ -27,6 +29,17 @@ void ScoreCounter::Start() {
     if (!GameData::IsPreTutorialCompleted()) setEnabled(false);
 }
 
+// Also as the scene ends or the game quits: the crash's points are stored before the car goes.
+void ScoreCounter::OnDisable() { StoreCrashRecords(); }
+
+void ScoreCounter::StoreCrashRecords() {
+    if (unstoredCrashPoints_ == 0 && unstoredBestCrash_ == 0) return;
+    if (unstoredCrashPoints_ != 0) GameData::setTotalCrashScore(GameData::TotalCrashScore() + unstoredCrashPoints_);
+    if (unstoredBestCrash_ > GameData::BestCrash()) GameData::setBestCrash(unstoredBestCrash_);
+    unstoredCrashPoints_ = 0;
+    unstoredBestCrash_ = 0;
+}
+
 void ScoreCounter::OnDestroy() { DamageEvents::CrashScore.Remove(damageListener_); }
 
 void ScoreCounter::FixedUpdate() {
@@ -46,10 +59,14 @@ void ScoreCounter::FixedUpdate() {
 }
 
 void ScoreCounter::Step(float dt, bool drifting, bool airborne) {
-    if (IsWrecked()) return;
+    if (IsWrecked()) {
+        StoreCrashRecords();
+        return;
+    }
     if (crash_delay) {
         if (crash_delay_long >= crash_delay_refreshTime) {
             crash_delay = false;
+            StoreCrashRecords();
         } else {
             crash_delay_long += dt;
         }
@@ -95,8 +112,10 @@ void ScoreCounter::CrashScore(float damage) {
     reseted = false;
     delay2continue = 0;
     int points = TruncateToInt(damage);
-    GameData::setTotalCrashScore(GameData::TotalCrashScore() + points);
-    if (points > GameData::BestCrash()) GameData::setBestCrash(points);
+    unstoredCrashPoints_ += points;
+    unstoredBestCrash_ = std::max(unstoredBestCrash_, points);
+    // Switched off (the pre-tutorial), no step ends the crash: the hit is stored at once.
+    if (!isActiveAndEnabled()) StoreCrashRecords();
     currActionScore = damage;
     score += damage;
     if (multiplicator != 0) {
@@ -112,6 +131,7 @@ void ScoreCounter::CrashScore(float damage) {
 }
 
 void ScoreCounter::ResetScore() {
+    StoreCrashRecords();
     if (reseted || IsWrecked()) return;
     if (score > least_points) {
         SPscore += score;

@@ -3,6 +3,8 @@
 // crash hits their own points; together they make a combo whose multiplier rises when the car
 // changes action after a pause or hits again after a moment. Three seconds of plain driving
 // close the combo and pay its total as money and experience. Nothing here saves the profile.
+// A crash's points reach the stored crash records once the crash is over (its debounce ran
+// out, the combo closed, or the car left the play), in one write instead of one a hit.
 #include <cstdint>
 #include <functional>
 
@@ -39,6 +41,7 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // One physics step given the car's two flags; FixedUpdate feeds it from the controller.
@@ -53,6 +56,9 @@ private:
     bool onWheels_ = false;  // the car has touched the road since it was placed
     bool resetCooling_ = false;  // the vehicle's reset cooldown ran at the last step
     int damageListener_ = 0;
+    int unstoredCrashPoints_ = 0;  // hits of the crash under way, not in the records yet
+    int unstoredBestCrash_ = 0;
+    void StoreCrashRecords();
     void ChangeAction(scoretype next);
     void RaiseMultiplier();
 };

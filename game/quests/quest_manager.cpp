@@ -1,6 +1,7 @@
 #include "game/quests/quest_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/modes/derby_events.h"
 #include "game/modes/play_events.h"
@@ -171,6 +172,15 @@ bool QuestManager::HasUncollected() const {
     std::optional<quest_clock::TimePoint> saved = quest_clock::Read(K::FreemoneySavedTime);
     bool freeMoney = saved && quest_clock::FreeMoneyReady(*saved, TimeManager::UtcNow());
     return freeMoney || HasUncollectedQuest();
+}
+
+float QuestManager::DriveMetresToGoal() const {
+    float least = std::numeric_limits<float>::infinity();
+    for (const std::unique_ptr<Quest>& quest : quests_) {
+        if (quest->QuestType() != QuestTypes::DriveDistance || quest->IsCompleted()) continue;
+        least = std::min(least, static_cast<float>(quest->Goal()) - quest->Progress());
+    }
+    return least;
 }
 
 bool QuestManager::HasUncollectedQuest() const {

@@ -59,6 +59,8 @@ public:
     // Refreshes every row and tells the quest buttons whether a reward waits.
     void UpdateQuestsGraphics();
     bool HasUncollected() const;
+    // Metres left to the goal of the nearest unfinished drive quest; infinity when none is live.
+    float DriveMetresToGoal() const;
     const std::vector<std::unique_ptr<Quest>>& LiveQuests() const { return quests_; }
 
     // The reroll control: a rewarded ad, then a new set.

@@ -12,6 +12,7 @@ void QuestsRealtime::Awake() {
     Ref<QuestsRealtime> self(this);
     SceneManager::AddSceneLoadedListener([self](Scene& scene) {
         if (!self) return;
+        self->ReportDistance();
         self->currentScene = scene.name();
         self->TakePlayerCar();
     });
@@ -60,10 +61,19 @@ void QuestsRealtime::TrackDistance(Vector3 position) {
     startPos = position;
     if (distance > kMostMetresPerStep) return;
     unreportedDistance += distance;
-    if (unreportedDistance < kReportMetres) return;
+    if (unreportedDistance < kReportMetres || unreportedDistance < untilReport_) return;
+    ReportDistance();
+}
+
+void QuestsRealtime::OnDisable() { ReportDistance(); }
+
+void QuestsRealtime::ReportDistance() {
+    if (unreportedDistance <= 0) return;
     GameData::setDrivenRecord(GameData::DrivenRecord() + unreportedDistance);
-    if (QuestManager::Instance) QuestManager::Instance->SendDriveDistance(unreportedDistance);
+    QuestManager* manager = QuestManager::Instance;
+    if (manager) manager->SendDriveDistance(unreportedDistance);
     unreportedDistance = 0;
+    untilReport_ = manager ? std::min(kStoreMetres, manager->DriveMetresToGoal()) : kStoreMetres;
 }
 
 void QuestsRealtime::TrackJump(Vector3 position) {

@@ -14,8 +14,11 @@ public:
     static constexpr float kJumpSeconds = 1;
     // A step longer than this is a reset or a teleport, not driving (432 km/h at 60 Hz).
     static constexpr float kMostMetresPerStep = 2;
-    // Distance is reported (and stored) by the metre, not by the physics step.
+    // Distance is reported (and stored) by the metre, not by the physics step, and only
+    // every hundred metres unless a drive quest reaches its goal sooner: each report is a
+    // write to the store. What is left goes as the map ends or the tracker stops.
     static constexpr float kReportMetres = 1;
+    static constexpr float kStoreMetres = 100;
 
     Ref<VehicleController> playerCarController;
     bool isAirtime = false;
@@ -30,6 +33,7 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+    void OnDisable() override;
 
 private:
     void TakePlayerCar();
@@ -39,6 +43,8 @@ private:
     bool onWheels_ = false;
     bool resetCooling_ = false;
     void TrackDistance(Vector3 position);
+    void ReportDistance();
+    float untilReport_ = 0;  // metres the next report waits for
     void TrackJump(Vector3 position);
 };
 

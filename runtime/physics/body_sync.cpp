@@ -41,6 +41,33 @@ void PlacementInBody(const Transform& collider, const Transform& body, Vector3& 
     pos = Vector3::Scale(body.localScale, pos);
 }
 
+// A transform's world pose and scale in one walk up its parents, with the same products in
+// the same order as Transform::position, rotation and lossyScale, so the figures are the same.
+struct WorldPlacement {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+WorldPlacement PlacementInWorld(const Transform& t) {
+    constexpr int kDeepest = 32;
+    const Transform* chain[kDeepest];
+    int n = 0;
+    for (const Transform* up = &t; up; up = up->parent()) {
+        if (n == kDeepest) return {t.position(), t.rotation(), t.lossyScale()};
+        chain[n++] = up;
+    }
+    WorldPlacement w{t.localPosition, chain[n - 1]->localRotation, chain[n - 1]->localScale};
+    for (int i = 1; i < n; ++i) {
+        w.position = chain[i]->localRotation * Vector3::Scale(chain[i]->localScale, w.position) + chain[i]->localPosition;
+    }
+    for (int i = n - 2; i >= 0; --i) {
+        w.rotation = w.rotation * chain[i]->localRotation;
+        w.scale = Vector3::Scale(w.scale, chain[i]->localScale);
+    }
+    return w;
+}
+
 btTransform ObjectPose(const Transform& t) { return phys::ToBt(t.position(), t.rotation()); }
 
 btTransform ComOffset(Vector3 com) { return btTransform(btQuaternion::getIdentity(), ToBt(com)); }
@@ -114,6 +141,7 @@ void PhysicsWorld::Add(ColliderRecord& c) {
     c.placed = false;
     c.key = {};
     c.layer = c.owner->gameObject().layer;
+    c.kind = phys::KindOf(*c.owner);
     colliders_.push_back(&c);
     MarkAttachmentsDirty();
 }
@@ -146,76 +174,82 @@ void PhysicsWorld::Remove(ColliderRecord& c) {
 void PhysicsWorld::SyncColliders() {
     bool recheckAll = attachmentsDirty_;
     attachmentsDirty_ = false;
-    for (ColliderRecord* c : colliders_) {
-        Collider& col = *c->owner;
-        Rigidbody* want = c->attached;
-        // A collider under no body is searched again only when bodies come or go (recheckAll)
-        // or the tree changes; nothing else can give it one.
-        bool searchStale = !want && c->searchedRevision != Transform::hierarchyRevision();
-        if (recheckAll || searchStale || (want && !StillUnder(col, *want))) {
-            want = FindBody(col);
-            c->searchedRevision = Transform::hierarchyRevision();
-        }
-        bool compoundChild = want && !col.isTrigger;
-        Vector3 scale = col.transform().lossyScale();
-        phys::ShapeKey key = phys::KeyOf(col, scale);
-        bool reattached = want != c->attached;
-        bool reshaped = reattached || !(key == c->key);
-        if (reshaped && c->attached && c->childIndex >= 0) {
-            c->attached->record()->shapeDirty = true;
-            retiredShapes_.push_back(std::move(c->shape));
-        }
-        if (reattached) {
-            c->attached = want;
-            c->childIndex = -1;
-            c->placed = false;
-        }
-        if (reshaped) {
-            DropObject(*dynamics_, *c);
-            c->shape = phys::Build(col, scale, compoundChild);
-            c->key = key;
-            if (c->shape.shape) c->shape.shape->setUserPointer(&col);
-        }
-        if (compoundChild) {
-            Vector3 pos;
-            Quaternion rot;
-            PlacementInBody(col.transform(), want->transform(), pos, rot);
-            if (reshaped || !c->placed || !(pos == c->placedPosition) || !(rot == c->placedRotation)) {
-                c->placedPosition = pos;
-                c->placedRotation = rot;
-                c->placed = true;
-                want->record()->shapeDirty = true;
-            }
-            continue;
-        }
-        if (!c->shape) continue;
-        Vector3 pos = col.transform().position();
-        Quaternion rot = col.transform().rotation();
-        if (!c->object) {
-            btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, c->shape.shape.get());
-            c->object = std::make_unique<btRigidBody>(info);
-            c->placed = false;
-            bool trigger = col.isTrigger;
-            c->info = {trigger ? Kind::Trigger : Kind::Static, want, &col, c->shape.concave, 1 << c->layer};
-            c->object->setUserPointer(&c->info);
-            if (trigger) {
-                c->object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                                             btCollisionObject::CF_KINEMATIC_OBJECT);
-                c->object->setActivationState(DISABLE_DEACTIVATION);
-            }
-            c->object->setWorldTransform(phys::ToBt(pos, rot) * c->shape.offset);
-            dynamics_->addRigidBody(c->object.get());
-        }
-        c->info.body = want;
-        if (!c->placed || !(pos == c->placedPosition) || !(rot == c->placedRotation)) {
+    for (ColliderRecord* c : colliders_) SyncCollider(*c, recheckAll);
+}
+
+void PhysicsWorld::SyncCollider(ColliderRecord& record, bool recheckAll) {
+    ColliderRecord* c = &record;
+    Collider& col = *c->owner;
+    Rigidbody* want = c->attached;
+    // A collider under no body is searched again only when bodies come or go (recheckAll)
+    // or the tree changes; nothing else can give it one.
+    bool searchStale = !want && c->searchedRevision != Transform::hierarchyRevision();
+    if (recheckAll || searchStale || (want && !StillUnder(col, *want))) {
+        want = FindBody(col);
+        c->searchedRevision = Transform::hierarchyRevision();
+    }
+    bool compoundChild = want && !col.isTrigger;
+    // A compound child's place is taken relative to its body; the others' in the world.
+    WorldPlacement world = compoundChild ? WorldPlacement{{}, {}, col.transform().lossyScale()}
+                                         : PlacementInWorld(col.transform());
+    Vector3 scale = world.scale;
+    phys::ShapeKey key = phys::KeyOf(col, c->kind, scale);
+    bool reattached = want != c->attached;
+    bool reshaped = reattached || !(key == c->key);
+    if (reshaped && c->attached && c->childIndex >= 0) {
+        c->attached->record()->shapeDirty = true;
+        retiredShapes_.push_back(std::move(c->shape));
+    }
+    if (reattached) {
+        c->attached = want;
+        c->childIndex = -1;
+        c->placed = false;
+    }
+    if (reshaped) {
+        DropObject(*dynamics_, *c);
+        c->shape = phys::Build(col, scale, compoundChild);
+        c->key = key;
+        if (c->shape.shape) c->shape.shape->setUserPointer(&col);
+    }
+    if (compoundChild) {
+        Vector3 pos;
+        Quaternion rot;
+        PlacementInBody(col.transform(), want->transform(), pos, rot);
+        if (reshaped || !c->placed || !(pos == c->placedPosition) || !(rot == c->placedRotation)) {
             c->placedPosition = pos;
             c->placedRotation = rot;
             c->placed = true;
-            c->object->setWorldTransform(phys::ToBt(pos, rot) * c->shape.offset);
-            dynamics_->updateSingleAabb(c->object.get());
+            want->record()->shapeDirty = true;
         }
-        SetSurface(*c->object, col);
+        return;
     }
+    if (!c->shape) return;
+    Vector3 pos = world.position;
+    Quaternion rot = world.rotation;
+    if (!c->object) {
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, c->shape.shape.get());
+        c->object = std::make_unique<btRigidBody>(info);
+        c->placed = false;
+        bool trigger = col.isTrigger;
+        c->info = {trigger ? Kind::Trigger : Kind::Static, want, &col, c->shape.concave, 1 << c->layer};
+        c->object->setUserPointer(&c->info);
+        if (trigger) {
+            c->object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                         btCollisionObject::CF_KINEMATIC_OBJECT);
+            c->object->setActivationState(DISABLE_DEACTIVATION);
+        }
+        c->object->setWorldTransform(phys::ToBt(pos, rot) * c->shape.offset);
+        dynamics_->addRigidBody(c->object.get());
+    }
+    c->info.body = want;
+    if (!c->placed || !(pos == c->placedPosition) || !(rot == c->placedRotation)) {
+        c->placedPosition = pos;
+        c->placedRotation = rot;
+        c->placed = true;
+        c->object->setWorldTransform(phys::ToBt(pos, rot) * c->shape.offset);
+        dynamics_->updateSingleAabb(c->object.get());
+    }
+    SetSurface(*c->object, col);
 }
 
 void PhysicsWorld::RebuildBody(BodyRecord& b) {
@@ -369,29 +403,34 @@ void PhysicsWorld::SyncBodies() {
     for (BodyRecord* b : bodies_) {
         if (b->shapeDirty) RebuildBody(*b);
         ApplySettings(*b);
-        Rigidbody& rb = *b->owner;
-        Transform& t = rb.transform();
-        Vector3 pos = t.position();
-        Quaternion rot = t.rotation();
-        if (!b->written || !(pos == b->writtenPosition) || !(rot == b->writtenRotation)) {
-            btTransform world = phys::ToBt(pos, rot) * ComOffset(b->com);
-            b->motion->setWorldTransform(world);
-            if (!rb.isKinematic) {
-                b->body->setWorldTransform(world);
-                b->body->setInterpolationWorldTransform(world);
-                b->previousPosition = b->currentPosition = pos;
-                b->previousRotation = b->currentRotation = rot;
-            }
-            b->body->activate(true);
-            b->writtenPosition = pos;
-            b->writtenRotation = rot;
-            b->written = true;
-        }
-        btVector3 w = b->body->getAngularVelocity();
-        float limit = std::max(rb.maxAngularVelocity, 0.0f);
-        if (w.length2() > limit * limit) b->body->setAngularVelocity(w.normalized() * limit);
+        SyncPose(*b);
     }
     retiredShapes_.clear();
+}
+
+void PhysicsWorld::SyncPose(BodyRecord& record) {
+    BodyRecord* b = &record;
+    Rigidbody& rb = *b->owner;
+    Transform& t = rb.transform();
+    Vector3 pos = t.position();
+    Quaternion rot = t.rotation();
+    if (!b->written || !(pos == b->writtenPosition) || !(rot == b->writtenRotation)) {
+        btTransform world = phys::ToBt(pos, rot) * ComOffset(b->com);
+        b->motion->setWorldTransform(world);
+        if (!rb.isKinematic) {
+            b->body->setWorldTransform(world);
+            b->body->setInterpolationWorldTransform(world);
+            b->previousPosition = b->currentPosition = pos;
+            b->previousRotation = b->currentRotation = rot;
+        }
+        b->body->activate(true);
+        b->writtenPosition = pos;
+        b->writtenRotation = rot;
+        b->written = true;
+    }
+    btVector3 w = b->body->getAngularVelocity();
+    float limit = std::max(rb.maxAngularVelocity, 0.0f);
+    if (w.length2() > limit * limit) b->body->setAngularVelocity(w.normalized() * limit);
 }
 
 void PhysicsWorld::WriteBack() {

@@ -31,6 +31,7 @@ struct ColliderRecord {
     // The shape as built, and what it was built from.
     phys::BuiltShape shape;
     phys::ShapeKey key;
+    phys::ColliderKind kind = phys::ColliderKind::Other;
     // Pose relative to the attached body's object frame (position in world units), or the
     // world pose when static.
     Vector3 placedPosition{};

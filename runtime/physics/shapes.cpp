@@ -118,7 +118,15 @@ BuiltShape BuildMesh(const MeshCollider& collider, Vector3 scale, bool forBody) 
 
 }  // namespace
 
-ShapeKey KeyOf(const Collider& collider, Vector3 scale) {
+ColliderKind KindOf(const Collider& collider) {
+    if (dynamic_cast<const BoxCollider*>(&collider)) return ColliderKind::Box;
+    if (dynamic_cast<const SphereCollider*>(&collider)) return ColliderKind::Sphere;
+    if (dynamic_cast<const CapsuleCollider*>(&collider)) return ColliderKind::Capsule;
+    if (dynamic_cast<const MeshCollider*>(&collider)) return ColliderKind::Mesh;
+    return ColliderKind::Other;
+}
+
+ShapeKey KeyOf(const Collider& collider, ColliderKind kind, Vector3 scale) {
     ShapeKey key;
     auto push = [&](float f) { key.values[static_cast<std::size_t>(key.count++)] = f; };
     auto put = [&](Vector3 v) {
@@ -127,21 +135,35 @@ ShapeKey KeyOf(const Collider& collider, Vector3 scale) {
         push(v.z);
     };
     put(scale);
-    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        put(box->center);
-        put(box->size);
-    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        put(sphere->center);
-        push(sphere->radius);
-    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
-        put(capsule->center);
-        push(capsule->radius);
-        push(capsule->height);
-        push(static_cast<float>(capsule->direction));
-    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
-        key.mesh = mesh->sharedMesh().get();
-        key.meshVersion = key.mesh ? key.mesh->version() : 0;
-        push(mesh->convex ? 1.0f : 0.0f);
+    switch (kind) {
+        case ColliderKind::Box: {
+            const auto& box = static_cast<const BoxCollider&>(collider);
+            put(box.center);
+            put(box.size);
+            break;
+        }
+        case ColliderKind::Sphere: {
+            const auto& sphere = static_cast<const SphereCollider&>(collider);
+            put(sphere.center);
+            push(sphere.radius);
+            break;
+        }
+        case ColliderKind::Capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+            put(capsule.center);
+            push(capsule.radius);
+            push(capsule.height);
+            push(static_cast<float>(capsule.direction));
+            break;
+        }
+        case ColliderKind::Mesh: {
+            const auto& mesh = static_cast<const MeshCollider&>(collider);
+            key.mesh = mesh.sharedMesh().get();
+            key.meshVersion = key.mesh ? key.mesh->version() : 0;
+            push(mesh.convex ? 1.0f : 0.0f);
+            break;
+        }
+        case ColliderKind::Other: break;
     }
     push(collider.isTrigger ? 1.0f : 0.0f);
     return key;

@@ -34,8 +34,12 @@ struct BuiltShape {
     explicit operator bool() const { return shape != nullptr; }
 };
 
-// The key of a collider at the given world scale.
-ShapeKey KeyOf(const Collider& collider, Vector3 scale);
+// The kind of collider component, found once: the per-step key needs no type tests.
+enum class ColliderKind { Box, Sphere, Capsule, Mesh, Other };
+ColliderKind KindOf(const Collider& collider);
+
+// The key of a collider of that kind at the given world scale.
+ShapeKey KeyOf(const Collider& collider, ColliderKind kind, Vector3 scale);
 // Builds the collider's shape; `forBody` makes concave meshes convex (with a logged error).
 // Empty when there is nothing to build (a mesh collider without a usable mesh); the reason
 // is logged with the object's name.

@@ -66,7 +66,9 @@ public:
 private:
     PhysicsWorld();
     void SyncColliders();
+    void SyncCollider(ColliderRecord& collider, bool recheckAll);
     void SyncBodies();
+    void SyncPose(BodyRecord& body);
     void RebuildBody(BodyRecord& body);
     void ApplySettings(BodyRecord& body);
     void ApplyMass(BodyRecord& body, float mass);

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "platform/prefs.h"
+#include "runtime/core/engine_loop.h"
 
 namespace crumple::test {
 
@@ -21,7 +22,11 @@ TempDir::~TempDir() {
 }
 
 ScopedPrefs::ScopedPrefs() { PrefsStore::Open(storePath()); }
-ScopedPrefs::~ScopedPrefs() { PrefsStore::Close(); }
+// As the game quits: the objects go first, storing what they hold, then the store closes.
+ScopedPrefs::~ScopedPrefs() {
+    Engine::Reset();
+    PrefsStore::Close();
+}
 
 void ScopedPrefs::Reopen() {
     PrefsStore::Close();

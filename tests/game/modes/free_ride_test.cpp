@@ -253,6 +253,7 @@ TEST_F(FreeRide, AfterARestartTheCarsHitsScoreAndItsWreckEndsInTheGameOverPanel)
     hit.collider = wall->AddComponent<BoxCollider>();
     int crashPoints = GameData::TotalCrashScore();
     car->GetComponent<BodyDamage>()->ProcessImpact({0, 0.5f, 2}, {0, 0, -15}, hit, 60);
+    run->Frames(60);  // the crash is over: its points are stored
     EXPECT_EQ(GameData::TotalCrashScore() - crashPoints, 30) << "half the speed as crash points";
 
     car->GetComponent<CarHealth>()->WreckCar();

@@ -102,7 +102,27 @@ TEST_F(StuntTest, FirstHitTitlesTheComboAndLaterHitsNeedAQuarterSecond) {
     EXPECT_EQ(car->multiplicator, 2);
     // The display keeps the title of the last drift or airtime kind (drift, as none ran yet).
     EXPECT_EQ(Shown("PlayCanvas/ScoreCanvas/ScorePanel/Title"), "DRIFT!");
+    Idle(ScoreCounter::crash_delay_refreshTime + 0.05f);  // the crash is over
     EXPECT_EQ(GameData::TotalCrashScore(), 54);
+    EXPECT_EQ(GameData::BestCrash(), 30);
+}
+
+// The hits of a crash are stored together once it is over, and never lost when the play
+// ends first: leaving the scene (or quitting) stores them as the car goes.
+TEST_F(StuntTest, ACrashsPointsAreStoredWhenItEndsOrWhenTheCarGoes) {
+    GameData::setBestCrash(25);
+    car->CrashScore(20);
+    Idle(0.1f);
+    car->CrashScore(30);
+    Idle(ScoreCounter::crash_delay_refreshTime + 0.05f);
+    EXPECT_EQ(GameData::TotalCrashScore(), 50);
+    EXPECT_EQ(GameData::BestCrash(), 30);
+    car->CrashScore(7);
+    car->CrashScore(8);
+    Destroy(&car->gameObject());
+    car = nullptr;
+    Frames(1);
+    EXPECT_EQ(GameData::TotalCrashScore(), 65);
     EXPECT_EQ(GameData::BestCrash(), 30);
 }
 

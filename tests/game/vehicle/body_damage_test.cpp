@@ -170,10 +170,12 @@ TEST_F(BodyDamageTest, ACarScoresNoCrashAgainstItsOwnParts) {
     int before = GameData::TotalCrashScore();
     dents->ProcessImpact({0, 0.3f, 0}, {0, 0, -20}, hitBy(*parts.leftDoor), 40);
     dents->ProcessImpact({0, 0.6f, 1}, {0, -20, 0}, hitBy(*parts.frontHood), 40);
+    Frames(60);  // long enough for a crash to be over and stored
     EXPECT_EQ(GameData::TotalCrashScore(), before);
     EXPECT_FLOAT_EQ(counter->score, 0);
     auto& theirs = other->GetComponent<DisassembleManager>()->parts;
     dents->ProcessImpact({0, 0.3f, 2}, {0, 0, -20}, hitBy(*theirs.frontBamper), 40);
+    Frames(60);
     EXPECT_EQ(GameData::TotalCrashScore(), before + 20);
 }
 

@@ -58,6 +58,32 @@ TEST_F(QueriesTest, RaycastTellsWhichChildOfABodyWasHit) {
     EXPECT_EQ(hit.collider->gameObject().name, "car");
 }
 
+// Only moving objects have their bounds renewed by the step itself: scenery moved by hand, a
+// sleeping body set somewhere else and scenery carried by a moved parent are found where they
+// are now, and no longer where they were.
+TEST_F(QueriesTest, RaysFindStillObjectsWhereTheyWereMovedByHand) {
+    GameObject* wall = Box("wall", {0, 0, 5}, {2, 2, 1});
+    GameObject* crate = Box("crate", {5, 0, 5}, {1, 1, 1}, 1);
+    Body(crate)->useGravity = false;
+    GameObject* stand = GameObject::Create("stand");
+    stand->transform().setPosition({10, 0, 5});
+    GameObject* sign = Box("sign", {10, 0, 5}, {1, 1, 1});
+    sign->transform().SetParent(&stand->transform(), true);
+    Frames(2);
+    Body(crate)->Sleep();
+    Frames(2);
+    wall->transform().setPosition({0, 0, -5});
+    crate->transform().setPosition({5, 0, -5});
+    stand->transform().setPosition({10, 0, -5});
+    Frames(1);
+    RaycastHit hit;
+    for (float x : {0.0f, 5.0f, 10.0f}) {
+        EXPECT_FALSE(Physics::Raycast({x, 0, 0}, {0, 0, 1}, hit)) << "still found at its old place, x " << x;
+        ASSERT_TRUE(Physics::Raycast({x, 0, 0}, {0, 0, -1}, hit)) << "x " << x;
+        EXPECT_NEAR(hit.point.z, -4.5f, 1e-3f) << hit.collider->gameObject().name;
+    }
+}
+
 TEST_F(QueriesTest, OverlapSphereListsTouchingCollidersInCreationOrder) {
     GameObject* b = Box("b", {2, 0, 0}, {1, 1, 1});
     GameObject* a = Ball("a", {-2, 0, 0}, 0.5f, 1);
