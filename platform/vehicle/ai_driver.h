@@ -48,6 +48,7 @@ public:
     GameObject* goal() const { return goal_.get(); }
 
     void Awake() override;
+    void OnDestroy() override;
     void FixedUpdate() override;
 
 private:

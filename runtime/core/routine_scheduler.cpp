@@ -31,6 +31,16 @@ void Routine::await_resume() {
     if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
 }
 
+namespace {
+
+// The clocks are sums of frame lengths, rounded at each frame by how far the clock has run. A
+// wait of a whole number of frames (a second at 12 or 60 frames a second) could then end one
+// frame later when the sum falls a hair short of the wait's end, and which frame depended on
+// the clock's reading when the wait began. A wait within a microsecond of its end is over.
+constexpr double kDueSlack = 1e-6;
+
+}  // namespace
+
 namespace detail {
 void BeginWait(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> pred) {
     RoutineState* state = h.promise().state;
@@ -123,8 +133,8 @@ bool RoutineScheduler::Due(const RoutineState& s) const {
     const TimeState& t = TheTime();
     bool laterFrame = t.frameCount > s.wait.frame;
     switch (s.wait.kind) {
-        case WaitKind::GameTime: return laterFrame && t.time >= s.wait.until;
-        case WaitKind::RealTime: return laterFrame && t.realtime >= s.wait.until;
+        case WaitKind::GameTime: return laterFrame && t.time >= s.wait.until - kDueSlack;
+        case WaitKind::RealTime: return laterFrame && t.realtime >= s.wait.until - kDueSlack;
         case WaitKind::NextFrame: return laterFrame;
         case WaitKind::Until: return laterFrame && s.wait.predicate && s.wait.predicate();
         default: return false;

@@ -29,7 +29,10 @@ constexpr float kAvoidKmh = 30;  // speed at which a car can still swerve round 
 // verdict of what stands ahead changes slowly next to the step, and the rays were the dearest
 // part of a driver.
 constexpr int kRaySteps = 6;
-int gNextRayPhase = 0;  // spreads the drivers' casts over the steps
+// The drivers alive now. A new driver takes its phase from their number, which spreads the
+// casts over the steps and gives a map's drivers the same phases on every load of it: a count
+// kept over the whole run gave the same drive other casts after other maps, and so another course.
+int gLiveDrivers = 0;
 
 GameObject& OwnerOf(Collider& c) {
     Rigidbody* rb = c.attachedRigidbody();
@@ -71,7 +74,9 @@ void AiDriver::DriveTo(GameObject* goal) {
     target_ = nullptr;
 }
 
-void AiDriver::Awake() { stepsToRays_ = gNextRayPhase++ % kRaySteps; }
+void AiDriver::Awake() { stepsToRays_ = gLiveDrivers++ % kRaySteps; }
+
+void AiDriver::OnDestroy() { --gLiveDrivers; }
 
 GameObject* AiDriver::NearestTarget() const {
     GameObject* nearest = nullptr;

@@ -81,6 +81,42 @@ TEST_F(RoutineTest, SlowMotionStretchesGameWaits) {
     EXPECT_EQ(game, 1);
 }
 
+// A wait of a whole number of frames ends on the same frame whatever the clock read when it
+// began: the clock is a sum of frame lengths whose rounding grows with it, and a drive started
+// later in a run (a map loaded after others) must keep to the same frames as a fresh start.
+struct WholeFramesCase {
+    int framesPerSecond;
+    int framesBefore;  // how far the clock has run when the wait begins
+};
+
+class RoutineWholeFramesTest : public RoutineTest, public ::testing::WithParamInterface<WholeFramesCase> {};
+
+TEST_P(RoutineWholeFramesTest, ASecondsWaitEndsOnTheSameFrameWhateverTheClockRead) {
+    const WholeFramesCase& c = GetParam();
+    const double frame = 1.0 / c.framesPerSecond;
+    Frames(c.framesBefore, frame);
+    for (bool real : {true, false}) {
+        int ticks = 0;
+        RoutineHandle counting = host->StartCoroutine(CountEvery(1.0f, real, ticks));
+        int frames = 0;
+        while (ticks == 0 && frames < 2 * c.framesPerSecond) {
+            Frames(1, frame);
+            ++frames;
+        }
+        host->StopCoroutine(counting);
+        EXPECT_EQ(frames, c.framesPerSecond) << (real ? "RealSeconds" : "Seconds");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, RoutineWholeFramesTest,
+                         ::testing::Values(WholeFramesCase{12, 0}, WholeFramesCase{12, 2}, WholeFramesCase{12, 42},
+                                           WholeFramesCase{12, 1000}, WholeFramesCase{60, 0},
+                                           WholeFramesCase{60, 26}, WholeFramesCase{60, 5000}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.framesPerSecond) + "fps_after_" +
+                                    std::to_string(info.param.framesBefore) + "_frames";
+                         });
+
 TEST_F(RoutineTest, UntilEndOfFrameAndFixedStep) {
     bool flag = false;
     std::vector<std::string> seen;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/vehicle/ai_driver.h"
 #include "platform/vehicle/waypoints.h"
@@ -30,6 +32,7 @@ protected:
         t->GetComponent<Rigidbody>()->isKinematic = true;
         return t;
     }
+    std::vector<Vector3> DrivePastABlock(int earlier);
 };
 
 TEST_F(AiDriverTest, FollowsALoopOfWaypoints) {
@@ -117,6 +120,43 @@ TEST_F(AiDriverTest, SteersAroundAnObstacleInItsWay) {
     for (int i = 0; i < 60 * 6 && car->transform().position().z < 50; ++i) Frames(1);
     EXPECT_GT(car->transform().position().z, 45);
     EXPECT_FALSE(hit);
+}
+
+// The drive past the block above from a fresh start, after `earlier` drivers lived and went with
+// the scene before (the bots of a map played earlier in the run): the car's position every
+// tenth of a second.
+std::vector<Vector3> AiDriverTest::DrivePastABlock(int earlier) {
+    Engine::Reset();
+    LoadSceneNow("Earlier", [] {});
+    for (int i = 0; i < earlier; ++i) GameObject::Create("earlier" + std::to_string(i))->AddComponent<AiDriver>();
+    Frames(1);
+    Engine::Reset();
+    SetUp();
+    WaypointsContainer* route = GameObject::Create("route")->AddComponent<WaypointsContainer>();
+    GameObject::Create("far", &route->transform())->transform().localPosition = {0, 0, 200};
+    GameObject* block = GameObject::Create("block");
+    block->transform().localPosition = {0, 1, 40};
+    block->AddComponent<BoxCollider>()->size = {4, 2, 2};
+    VehicleController* car = MakeCar("bot", {0, 1, 0});
+    car->gameObject().AddComponent<AiDriver>()->FollowWaypoints(route);
+    std::vector<Vector3> trace;
+    for (int i = 0; i < 60 * 5; ++i) {
+        Frames(1);
+        if (i % 6 == 0) trace.push_back(car->rigidbody()->position());
+    }
+    return trace;
+}
+
+TEST_F(AiDriverTest, DriversThatCameAndWentBeforeDoNotChangeTheCourse) {
+    const std::vector<Vector3> fresh = DrivePastABlock(0);
+    for (int earlier : {1, 2, 5}) {
+        std::vector<Vector3> after = DrivePastABlock(earlier);
+        ASSERT_EQ(after.size(), fresh.size());
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            ASSERT_TRUE(after[i] == fresh[i]) << "after " << earlier << " drivers the course parts at "
+                                              << i / 10.0 << " s";
+        }
+    }
 }
 
 }  // namespace
