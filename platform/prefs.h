@@ -2,8 +2,8 @@
 // The persistent key-value store and the array/bool layer on top of it.
 //
 // PrefsStore keeps ints, floats and strings by key in one SQLite file in the data folder.
-// A write is durable, and in the main file, when the call returns. A key written with one
-// type and read with another reads as the default.
+// A write is durable, and in the main file, when the call returns (unless the store was opened
+// as a scratch store). A key written with one type and read with another reads as the default.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -25,12 +25,17 @@ public:
 
 class PrefsStore {
 public:
+    enum class Durability {
+        Synced,   // each write is on the disk, in the main file, when the call returns
+        Scratch,  // for a data folder thrown away at the end of the run: no write waits for the
+                  // disk, and a crash of the machine may lose the last ones
+    };
     // Opens (or creates) the store file. A file that is not a usable database is moved
     // aside to "<path>.corrupt-<UTC stamp>" and a fresh store is started; the log says where.
     // Returns the path the bad file was moved to, if that happened. A write-ahead journal
     // that cannot be applied is kept as "<path>-wal.damaged-<UTC stamp>", and logged. Throws
     // StoreError for a file in use (after a busy timeout) or out of reach: never "damaged".
-    static std::optional<std::string> Open(const std::string& path);
+    static std::optional<std::string> Open(const std::string& path, Durability durability = Durability::Synced);
     static void Close();
     static bool IsOpen();
     static const std::string& Path();

@@ -114,7 +114,8 @@ void GameBoot::Start() {
     Random::InitState(seed);
     Log::Info("random seed " + std::to_string(seed));
 
-    PrefsStore::Open((fs::path(dataDir_) / "prefs.db").string());
+    PrefsStore::Open((fs::path(dataDir_) / "prefs.db").string(),
+                     options_.scratchData ? PrefsStore::Durability::Scratch : PrefsStore::Durability::Synced);
     LocalFiles::SetFolder(dataDir_);
     // The window reads its remembered size and settings from the store.
     Graphics::Open({.headless = options_.headless});

@@ -25,6 +25,8 @@ struct BootOptions {
     bool offline = false;          // the device reports no network
     std::string script;            // an automation script to run (see docs/automation.md)
     int drawEvery = 1;             // a scripted window draws one frame in this many, unpaced when > 1
+    bool scratchData = false;      // the data folder is thrown away after the run: the store
+                                   // does not wait for the disk on each write
 };
 
 class GameBoot {

@@ -90,6 +90,7 @@ public:
         boot.unattended = true;
         boot.seed = kSeed;
         boot.logLevel = "off";
+        boot.scratchData = true;
         boot_ = std::make_unique<GameBoot>(boot);
         boot_->Start();
     }

@@ -19,6 +19,7 @@ constexpr int kBusyTimeoutMs = 5000;
 struct Store {
     sqlite3* db = nullptr;
     std::string path;
+    PrefsStore::Durability durability = PrefsStore::Durability::Synced;
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* get = nullptr;
 };
@@ -64,7 +65,9 @@ OpenFailure TryOpen(Store& s, const std::string& path, std::string& why) {
     if (rc == SQLITE_OK) sqlite3_busy_timeout(s.db, kBusyTimeoutMs);
     // WAL with full sync, and every write checkpointed into the main file before it returns:
     // a crash never leaves a half-written value, and a damaged journal holds nothing committed.
-    for (const char* sql : {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=FULL;",
+    // A scratch store leaves the syncing to the system.
+    bool synced = s.durability == PrefsStore::Durability::Synced;
+    for (const char* sql : {"PRAGMA journal_mode=WAL;", synced ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=OFF;",
                             "CREATE TABLE IF NOT EXISTS prefs ("
                             " key TEXT PRIMARY KEY NOT NULL,"
                             " type INTEGER NOT NULL,"
@@ -143,7 +146,7 @@ bool Put(std::string_view key, PrefsType type, auto bindValue) {
     bool written = sqlite3_step(s.put) == SQLITE_DONE;
     if (!written) Log::Error("PrefsStore: cannot write \"" + std::string(key) + "\": " + sqlite3_errmsg(s.db));
     sqlite3_reset(s.put);
-    if (written) Checkpoint(s);
+    if (written && s.durability == PrefsStore::Durability::Synced) Checkpoint(s);
     return written;
 }
 
@@ -163,9 +166,10 @@ bool Get(std::string_view key, PrefsType type, auto read) {
 
 }  // namespace
 
-std::optional<std::string> PrefsStore::Open(const std::string& path) {
+std::optional<std::string> PrefsStore::Open(const std::string& path, Durability durability) {
     Store& s = TheStore();
     Close();
+    s.durability = durability;
     KeepDamagedJournalAside(path);
     std::optional<std::string> movedTo;
     std::string why;

@@ -107,6 +107,21 @@ TEST(PrefsStore, AWriteThatReturnedIsInTheMainFile) {
     PrefsStore::Close();
 }
 
+// A scratch store skips the waits for the disk, not the writes: closed and opened again, as a
+// run's next boot on the same folder does, it has every value.
+TEST(PrefsStore, AScratchStoreKeepsItsValuesAcrossReopening) {
+    test::TempDir dir;
+    std::string path = dir.file("prefs.db");
+    PrefsStore::Open(path, PrefsStore::Durability::Scratch);
+    for (int i = 0; i < 50; ++i) PrefsStore::SetFloat("driven", static_cast<float>(i));
+    PrefsStore::SetString("PlayerCar", "L04");
+    PrefsStore::Close();
+    PrefsStore::Open(path);
+    EXPECT_EQ(PrefsStore::GetFloat("driven"), 49.0f);
+    EXPECT_EQ(PrefsStore::GetString("PlayerCar"), "L04");
+    PrefsStore::Close();
+}
+
 TEST(PrefsStore, AJournalThatCannotBeAppliedIsKeptAsideAndLogged) {
     test::TempDir dir;
     std::string live = dir.file("prefs.db"), killed = dir.file("killed.db");
