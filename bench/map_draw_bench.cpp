@@ -2,14 +2,17 @@
 // quality 1: the whole game booted in a temporary data folder, onto the map, then eight cars in
 // view (the player's and seven more ahead of it) from a fixed viewpoint behind and above the
 // player's car where the map puts it. frame_ms is the wall-clock time of a frame (simulation,
-// drawing and showing it); draw_calls is the renderer's count for the last frame (shadow map,
-// view, post pass). max_load_frame_ms is the longest frame while the map loads, drawn in the
-// window (the loading panel over the build and the generators' preparing), first_frames_ms the
-// longest of the map's first three frames (its starts and the first drawing of everything). Needs a display (xvfb-run -a -s '-screen 0
+// drawing and showing it); cpu_ms the CPU time a frame takes on all of the process's threads
+// (the rasterizer's too), steadier than the wall clock on a loaded machine; draw_calls is the
+// renderer's count for the last frame (shadow map, view, post pass). max_load_frame_ms is the
+// longest frame while the map loads, drawn in the window (the loading panel over the build and
+// the generators' preparing), first_frames_ms the longest of the map's first three frames (its
+// starts and the first drawing of everything). Needs a display (xvfb-run -a -s '-screen 0
 // 1280x720x24'); without one it reports why.
 // For the figure on two cores: LP_NUM_THREADS=2 taskset -c 0,1 map_draw_bench.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 
 #include "bench/game_bench.h"
@@ -24,6 +27,13 @@ namespace crumple {
 namespace {
 
 constexpr int kOtherCars = 7;
+
+// The CPU time of every thread of the process so far, in ms.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 // Seven more cars in two rows ahead of the player's, and the camera held behind it.
 void FrameEightCars(GameObject& player) {
@@ -58,7 +68,7 @@ void DrawMap(benchmark::State& state, const std::string& map) {
     }
     FrameEightCars(*CarContainer::Instance->currCar);
     bench::StepFor(game, 1);  // the cars settle, every mesh is uploaded
-    double total = 0;
+    double total = 0, cpuStart = ProcessCpuMs();
     for (auto _ : state) {
         auto start = bench::Clock::now();
         game.Step(GameBoot::FrameLength());
@@ -66,6 +76,7 @@ void DrawMap(benchmark::State& state, const std::string& map) {
     }
     const RenderStats& stats = Graphics::Backend()->stats();
     state.counters["frame_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = (ProcessCpuMs() - cpuStart) / static_cast<double>(state.iterations());
     state.counters["max_load_frame_ms"] = longestLoadFrame;
     state.counters["first_frames_ms"] = longestFirstFrame;
     state.counters["draw_calls"] = stats.drawCalls;

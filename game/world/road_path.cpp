@@ -55,6 +55,12 @@ RoadPath::RoadPath(const std::vector<LinePoint>& points, bool closed, float step
         }
         distance += len;
     }
+    if (samples_.empty()) return;
+    lo_ = hi_ = samples_[0].at;
+    for (const RoadSample& s : samples_) {
+        lo_ = {std::min(lo_.x, s.at.x), std::min(lo_.y, s.at.y)};
+        hi_ = {std::max(hi_.x, s.at.x), std::max(hi_.y, s.at.y)};
+    }
 }
 
 RoadSample RoadPath::At(float distance) const {
@@ -93,9 +99,17 @@ float RoadPath::Project(Vector2 p, float* offLine) const {
 }
 
 bool RoadPath::Covers(Vector2 p, float halfWidth) const {
-    float off = 0;
-    Project(p, &off);
-    return off <= halfWidth;
+    // Most points asked about lie far from most roads: the box round the line turns them away
+    // before any segment is looked at.
+    if (p.x < lo_.x - halfWidth || p.x > hi_.x + halfWidth || p.y < lo_.y - halfWidth || p.y > hi_.y + halfWidth) {
+        return false;
+    }
+    for (std::size_t i = 0; i + 1 < samples_.size(); ++i) {
+        Vector2 a = samples_[i].at, d = samples_[i + 1].at - a;
+        float t = std::clamp(Dot(p - a, d) / std::max(Dot(d, d), 1e-8f), 0.0f, 1.0f);
+        if (Length(p - (a + d * t)) <= halfWidth) return true;
+    }
+    return false;
 }
 
 }  // namespace crumple

@@ -33,6 +33,7 @@ public:
 
 private:
     std::vector<RoadSample> samples_;
+    Vector2 lo_{1e30f, 1e30f}, hi_{-1e30f, -1e30f};  // the box round the samples
 };
 
 }  // namespace crumple

@@ -198,8 +198,8 @@ def lots(pattern, x0, z0, x1, z1):
 
 
 def city_blocks():
-    """Every block between the roads and its buildings. Also gives the blocks' alleys, in the
-    blocks' order."""
+    """Every block between the roads and its buildings, batched cell by cell. Also gives the
+    blocks' alleys, in the blocks' order."""
     blocks, alleys = [], []
     xs, zs = AVENUES_X, STREETS_Z
     for i in range(len(xs) - 1):
@@ -208,9 +208,9 @@ def city_blocks():
             if in_park((ax + bx) / 2, (az + bz) / 2):
                 continue
             block, block_alleys = city_block(ax, az, bx, bz)
-            blocks.append(block)
+            blocks.append(((ax + bx) / 2, (az + bz) / 2, block))
             alleys += block_alleys
-    return mk.group("Blocks", blocks), alleys
+    return mk.batched_by_cell("Blocks", blocks), alleys
 
 
 def city_block(ax, az, bx, bz):
@@ -512,7 +512,7 @@ def start_ramp():
 def build():
     blocks, alleys = city_blocks()
     b = mk.batched
-    objects = [sky(), ground(), b(edge_walls()), roads(alleys), street_lamps(), b(blocks), b(park()), b(start_ramp()),
+    objects = [sky(), ground(), b(edge_walls()), roads(alleys), street_lamps(), blocks, b(park()), b(start_ramp()),
                b(highway()), b(squares()), props(),
                mk.include("layouts/free_ride_common"), parked_cars(), traffic(), traffic_lights(), police(), anchors(),
                spawns()]

@@ -232,7 +232,8 @@ def container_stack(name, centre, columns, rows, layers, yaw=0):
 
 def warehouse_rows():
     """The warehouse rows between the cross roads: each has a loading dock along its south
-    side with a ramp up to it. Also gives the docks' ramps and the alleys between halls."""
+    side with a ramp up to it, batched cell by cell. Also gives the docks' ramps and the alleys
+    between halls."""
     halls, ramps, alleys, lift = [], [], [], None
     for c, (x0, x1) in enumerate(WAREHOUSE_COLUMNS):
         for r in range(len(CROSS_ROADS_Z) - 1):
@@ -247,11 +248,12 @@ def warehouse_rows():
                 alleys.append([(x0 + x1) / 2, 0, (z0 + z1) / 2])
             for k, (hx0, hx1) in enumerate(spans):
                 height = rng.randrange(10, 19, 2)
-                halls.append(warehouse("%s%s" % (name, "AB"[k]), hx0, z0, hx1, z1, height))
+                halls.append(((hx0 + hx1) / 2, (z0 + z1) / 2, warehouse("%s%s" % (name, "AB"[k]), hx0, z0, hx1, z1, height)))
                 ramps.append(((hx0 + hx1) / 2 - 20, z0 - 12))
                 if (c, r, k) == (1, 2, 0):
                     lift = roof_lift(hx0, (z0 + z1) / 2, height)
-    return mk.group("Warehouses", halls + [lift]), ramps, alleys
+    lift_at = lift["position"]
+    return mk.batched_by_cell("Warehouses", halls + [(lift_at[0], lift_at[2], lift)]), ramps, alleys
 
 
 def roof_lift(wall_x, z, roof):
@@ -482,7 +484,7 @@ def build():
     containers, lanes = container_yard()
     halls, dock_ramps, alleys = warehouse_rows()
     b = mk.batched
-    objects = [sky(), ground(), b(edges()), b(harbour()), roads(), rails(), containers, cranes(), b(halls), b(truck_yard()),
+    objects = [sky(), ground(), b(edges()), b(harbour()), roads(), rails(), containers, cranes(), halls, b(truck_yard()),
                b(pipe_rack()), dressing(), props(), mk.include("layouts/free_ride_common"), traffic(), police(), anchors(),
                spawns()]
     coins = fit_coins(coin_positions(lanes, dock_ramps, alleys))

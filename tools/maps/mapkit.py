@@ -159,6 +159,17 @@ def batched(o, cell=240):
     return o
 
 
+def batched_by_cell(name, placed, cell=240):
+    """A group of still scenery merged cell by cell: `placed` holds (x, z, object) and the objects
+    of each cell of `cell` metres go into a sub-group "Cell_i_j" with its own `StaticBatching`.
+    A map loading in the window merges about one sub-group a frame, so a large district never
+    makes one long frame, and the draws stay those of one batching over the whole group."""
+    cells = {}
+    for x, z, o in placed:
+        cells.setdefault((math.floor(x / cell), math.floor(z / cell)), []).append(o)
+    return group(name, [batched(group("Cell_%d_%d" % key, cells[key]), cell) for key in sorted(cells)])
+
+
 def block(name, position, size, color, rotation=None, tag=None, mass=None):
     """A `Block`: a box of the scenery with its collider."""
     fields = {"size": vec(size), "color": vec(color)}

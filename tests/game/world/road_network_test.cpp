@@ -36,6 +36,24 @@ TEST(RoadPath, ResamplesMitresCornersAndMeasuresDistance) {
     EXPECT_FALSE(path.Covers({5, 13}, 2.5f));
 }
 
+// A point is on the road within the half width of its line: beside the line's box, inside
+// the box but off the line, round its ends.
+TEST(RoadPath, CoversTheLineOutToTheHalfWidth) {
+    RoadPath path({{0, 0}, {0, 10}, {10, 10}}, false, 3);
+    struct Case {
+        Vector2 p;
+        bool covered;
+    };
+    const Case cases[] = {
+        {{-2.4f, 5}, true},  {{-2.6f, 5}, false},  // west of the first leg, out of the line's box
+        {{5, 12.4f}, true},  {{5, 12.6f}, false},  // north of the second leg
+        {{5, 7.6f}, true},   {{5, 7.4f}, false},   // inside the box, south of the second leg
+        {{12.4f, 10}, true}, {{12.6f, 10}, false}, // round the end
+        {{0, -2.4f}, true},  {{1.8f, -1.8f}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(path.Covers(c.p, 2.5f), c.covered) << c.p.x << ", " << c.p.y;
+}
+
 class RoadTest : public EngineTest {
 protected:
     RoadTest() {
