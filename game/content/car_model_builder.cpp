@@ -18,6 +18,7 @@
 #include "game/vehicle/car_rims.h"
 #include "game/vehicle/car_stats.h"
 #include "game/vehicle/lod_group.h"
+#include "game/vehicle/merged_detail_level.h"
 #include "game/vehicle/paint_data.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -32,6 +33,7 @@ constexpr int kColliderStations = 14, kColliderAround = 12;
 constexpr int kFarStations = 16, kFarAround = 12;
 constexpr float kNearLodHeight = 0.1f;    // share of the screen's height
 constexpr float kFarLodHeight = 0.004f;
+constexpr float kMergedBelowHeight = 0.3f;  // the near level drawn merged below this height
 
 struct Grip {
     float front, rear, downForce;
@@ -110,6 +112,10 @@ void AddLevelsOfDetail(const BodyShape& shape, GameObject& car, const CarMateria
         distant.renderers.push_back(wheel->GetComponent<MeshRenderer>());
     }
     car.AddComponent<LODGroup>()->SetLODs({near, distant});
+    // Between the two, the still pieces merged by material; the wheels spin and steer apart.
+    auto* middle = car.AddComponent<MergedDetailLevel>();
+    middle->belowHeight = kMergedBelowHeight;
+    for (const Ref<GameObject>& wheel : body.wheelModels) middle->apart.push_back(wheel);
 }
 
 // Glass and lamps lie within the shadow of the shell round them (and glass lets the light

@@ -28,12 +28,14 @@ public:
     int currentLod() const { return current_; }
     // The level a given screen-relative height selects.
     int LodForHeight(float relativeHeight) const;
+    // The group's height on the main camera's screen, a share of the screen's height
+    // (infinite without a camera).
+    float RelativeHeight() const;
 
     void Start() override;
     void LateUpdate() override;
 
 private:
-    float RelativeHeight() const;
     void Show(int level);
 
     std::vector<LOD> lods_;

@@ -4,6 +4,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/render/mesh_merge.h"
+
 namespace crumple::world {
 
 int PieceBuilder::Vertex(Vector3 p, Vector3 n, Vector2 uv) {
@@ -157,16 +159,7 @@ void PieceBuilder::Tube(Vector3 a, Vector3 b, float radius, int sides) {
     });
 }
 
-void PieceBuilder::Append(const Mesh& mesh, const Matrix4x4& model) {
-    const int first = vertexCount();
-    Matrix4x4 normalMatrix = model.inverse().transpose();
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        Vector3 n = i < mesh.normals.size() ? normalMatrix.MultiplyVector(mesh.normals[i]).normalized() : Vector3{};
-        Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
-        Vertex(model.MultiplyPoint3x4(mesh.vertices[i]), n, uv);
-    }
-    for (int index : mesh.triangles) mesh_->triangles.push_back(first + index);
-}
+void PieceBuilder::Append(const Mesh& mesh, const Matrix4x4& model) { AppendMesh(*mesh_, mesh, model); }
 
 std::shared_ptr<Mesh> PieceBuilder::Build(std::string name) {
     std::shared_ptr<Mesh> built = std::move(mesh_);

@@ -104,14 +104,22 @@ void StaticBatching::Merge() {
     for (auto [r, level] : gather.found) {
         Bounds b = r->bounds();
         int cx = static_cast<int>(std::floor(b.center.x / cellSize)), cz = static_cast<int>(std::floor(b.center.z / cellSize));
-        Key key{cx, cz, level.level, r->sharedMaterial.get(), r->gameObject().layer, r->castShadows, r->receiveShadows};
-        Batch& batch = groups[key];
-        batch.example = r;
-        batch.mesh.Append(*r->GetComponent<MeshFilter>()->sharedMesh, toLocal * WorldMatrix(r->transform()));
-        if (!batch.started) batch.bounds = b;
-        batch.bounds.Encapsulate(b);
-        batch.started = true;
-        batch.reach = std::max(batch.reach, level.reach);
+        // The shadow map needs no materials: what casts in a cell goes into one caster mesh
+        // (keyed without a material), and the meshes drawn by material cast nothing.
+        bool caster = r->castShadows && r->sharedMaterial->shading != Material::Shading::Transparent;
+        const Matrix4x4 model = toLocal * WorldMatrix(r->transform());
+        auto add = [&](const Key& key) {
+            Batch& batch = groups[key];
+            batch.example = r;
+            batch.mesh.Append(*r->GetComponent<MeshFilter>()->sharedMesh, model);
+            if (!batch.started) batch.bounds = b;
+            batch.bounds.Encapsulate(b);
+            batch.started = true;
+            batch.reach = std::max(batch.reach, level.reach);
+        };
+        int layer = r->gameObject().layer;
+        add({cx, cz, level.level, r->sharedMaterial.get(), layer, caster ? false : r->castShadows, r->receiveShadows});
+        if (caster) add({cx, cz, level.level, nullptr, layer, true, false});
         r->setEnabled(false);
         ++merged_;
     }
@@ -121,11 +129,17 @@ void StaticBatching::Merge() {
         auto [cx, cz, level, material, layer, cast, receive] = key;
         GameObject* go = GameObject::Create("Batch" + std::to_string(batches_.size()), &transform());
         go->layer = layer;
-        go->AddComponent<MeshFilter>()->sharedMesh = batch.mesh.Build("StaticBatch");
+        std::shared_ptr<Mesh> mesh = batch.mesh.Build(material ? "StaticBatch" : "StaticCasters");
         auto* renderer = go->AddComponent<MeshRenderer>();
         renderer->sharedMaterial = batch.example->sharedMaterial;
         renderer->castShadows = cast;
         renderer->receiveShadows = receive;
+        if (!material) {
+            renderer->shadowsOnly = true;
+            mesh->normals.clear();  // the shadow map reads positions only
+            mesh->uv.clear();
+        }
+        go->AddComponent<MeshFilter>()->sharedMesh = std::move(mesh);
         batches_.emplace_back(renderer);
         if (level < 0) continue;
         auto [it, added] = cellIndex.try_emplace({cx, cz}, cells_.size());

@@ -3,7 +3,8 @@
 // its meshes (as the scene is prepared in the background, else at the start): one mesh per
 // material in each square cell of `cellSize` metres of the ground plan, so the view still
 // leaves out the cells it does not see, and a frame draws a few big meshes instead of
-// thousands of small ones. Colliders stay as they are.
+// thousands of small ones, and one mesh of all that casts shadows in each cell for the sun's
+// shadow map. Colliders stay as they are.
 //
 // Left as they are: what is on or under a body, what is under a component that does
 // something every frame (it may move what is under it), dented (dynamic) meshes and inactive

@@ -23,6 +23,9 @@ public:
     std::shared_ptr<Material> sharedMaterial;
     bool castShadows = true;
     bool receiveShadows = true;
+    // Drawn into the sun's shadow map only, never in the view: one caster standing in for
+    // pieces that are drawn by material but cast no shadows of their own (merged scenery).
+    bool shadowsOnly = false;
 
     // The mesh's bounds in world space (an empty box at the object without a mesh).
     Bounds bounds() const;

@@ -84,7 +84,11 @@ void GatherMeshes(FrameView& v, int cullingMask) {
         item.receiveShadows = r->receiveShadows;
         item.distance = Vector3::Distance(b.center, v.eye);
         bool transparent = r->sharedMaterial->shading == Material::Shading::Transparent;
-        (transparent ? v.transparent : v.opaque).push_back(std::move(item));
+        if (r->shadowsOnly) {
+            if (r->castShadows) v.shadowOnly.push_back(std::move(item));
+        } else {
+            (transparent ? v.transparent : v.opaque).push_back(std::move(item));
+        }
     }
     std::sort(v.opaque.begin(), v.opaque.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
     std::sort(v.transparent.begin(), v.transparent.end(), [](auto& a, auto& b) { return a.distance > b.distance; });

@@ -1,7 +1,8 @@
 #pragma once
 // What one camera sees this frame, gathered from the scene without any graphics API: the
 // matrices, the sun, the nearest lamps, the visible meshes (frustum-culled, opaque ones front
-// to back, transparent ones back to front), effects, and the environment and grading.
+// to back, transparent ones back to front, casters that only cast apart), effects, and the
+// environment and grading.
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct FrameView {
     std::vector<LampView> lamps;
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
+    std::vector<DrawItem> shadowOnly;  // casters drawn into the shadow map alone
     std::vector<const ParticleEffect*> effects;
     std::vector<const SkidMarks*> skidMarks;
     int culled = 0;

@@ -91,12 +91,41 @@ TEST_F(SceneRender, OnlyCastersInTheLightsBoxAreDrawnIntoTheShadowMap) {
     Vector3 ahead = scene.camera->transform().forward();
     ahead.y = 0;
     auto block = MakeMaterial("Block", {0.5f, 0.5f, 0.55f, 1});
-    MakeMeshObject("FarBlock", PrimitiveMeshes::Box({8, 8, 8}), block, nullptr, scene.camera->transform().position() + ahead.normalized() * 250);
+    // Dented (dynamic) meshes are drawn by themselves, so each block is a draw of its own.
+    auto box = [](Vector3 size) {
+        auto mesh = PrimitiveMeshes::Box(size);
+        mesh->MarkDynamic();
+        return mesh;
+    };
+    MakeMeshObject("FarBlock", box({8, 8, 8}), block, nullptr, scene.camera->transform().position() + ahead.normalized() * 250);
     Shot("shadow_casters_far");
     EXPECT_EQ(Stats().drawCalls, before + 1) << "the view only";
-    MakeMeshObject("NearBlock", PrimitiveMeshes::Box({1, 1, 1}), block, nullptr, {3, 0.5f, 2});
+    MakeMeshObject("NearBlock", box({1, 1, 1}), block, nullptr, {3, 0.5f, 2});
     Shot("shadow_casters_near");
     EXPECT_EQ(Stats().drawCalls, before + 3) << "and the near one in the view and the shadow map";
+}
+
+// A renderer that only casts is drawn into the shadow map and nowhere else: its shadow shows
+// on the ground, it does not.
+TEST_F(SceneRender, AShadowsOnlyCasterShowsItsShadowAndNotItself) {
+    BuildBoxScene(1);
+    auto before = Shot("shadow_only_before");
+    const int draws = Stats().drawCalls;
+    auto magenta = MakeMaterial("Magenta", {1, 0, 1, 1});
+    auto mesh = PrimitiveMeshes::Box({1.5f, 3, 1.5f});
+    mesh->MarkDynamic();  // drawn by itself, not merged with the car's small meshes
+    GameObject* block = MakeMeshObject("Block", mesh, magenta, nullptr, {3, 1.5f, 2});
+    auto seen = Shot("shadow_only_seen");
+    auto isMagenta = [](Rgb c) { return c.r > 150 && c.b > 150 && c.g < 90; };
+    ASSERT_TRUE(before && seen);
+    EXPECT_GT(CountPixels(*seen, isMagenta), 100) << "drawn as usual, the block shows";
+
+    block->GetComponent<MeshRenderer>()->shadowsOnly = true;
+    auto cast = Shot("shadow_only_cast");
+    ASSERT_TRUE(cast);
+    EXPECT_EQ(CountPixels(*cast, isMagenta), 0);
+    EXPECT_GT(DifferingPixels(*before, *cast), 200) << "its shadow falls on the ground and the car";
+    EXPECT_EQ(Stats().drawCalls, draws + 1) << "the shadow map only";
 }
 
 // Copies of one mesh in one material (a car's tyres, a row of posts) are drawn together, up
@@ -105,19 +134,45 @@ TEST_F(SceneRender, CopiesOfAMeshInOneMaterialShareADraw) {
     BuildBoxScene(1);
     auto paint = MakeMaterial("Post", {0.9f, 0.8f, 0.1f, 1});
     std::vector<GameObject*> posts;
+    auto post = [] {
+        auto mesh = PrimitiveMeshes::Box({0.3f, 1.2f, 0.3f});
+        mesh->MarkDynamic();  // small meshes would otherwise be merged for the frame
+        return mesh;
+    };
     for (int i = 0; i < 9; ++i) {
-        posts.push_back(MakeMeshObject("Post", PrimitiveMeshes::Box({0.3f, 1.2f, 0.3f}), paint, nullptr,
-                                       {-4.0f + static_cast<float>(i), 0.6f, 3}));
+        posts.push_back(MakeMeshObject("Post", post(), paint, nullptr, {-4.0f + static_cast<float>(i), 0.6f, 3}));
     }
     auto apart = Shot("copies_apart");
     const int drawsApart = Stats().drawCalls;
-    auto shared = PrimitiveMeshes::Box({0.3f, 1.2f, 0.3f});
+    auto shared = post();
     for (GameObject* post : posts) post->GetComponent<MeshFilter>()->sharedMesh = shared;
     auto together = Shot("copies_together");
     ASSERT_TRUE(apart && together);
     EXPECT_EQ(DifferingPixels(*apart, *together, 8), 0);
     // Nine drawn apart in the view and the shadow map; together, eight and one in each.
     EXPECT_EQ(Stats().drawCalls, drawsApart - 2 * 7);
+}
+
+// Small meshes that have no copy to go with (posts each in its own size) are merged for the
+// frame, one draw a look in the view and one in the shadow map, and the picture is what drawing
+// them one by one gives.
+TEST_F(SceneRender, SmallMeshesWithoutCopiesShareADrawPerLook) {
+    BuildBoxScene(1);
+    auto yellow = MakeMaterial("Post", {0.9f, 0.8f, 0.1f, 1}), blue = MakeMaterial("Sign", {0.1f, 0.3f, 0.9f, 1});
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    for (int i = 0; i < 10; ++i) {
+        meshes.push_back(PrimitiveMeshes::Box({0.3f, 1.0f + 0.05f * static_cast<float>(i), 0.3f}));
+        MakeMeshObject("Post", meshes.back(), i % 2 ? yellow : blue, nullptr, {-4.5f + static_cast<float>(i), 0.6f, 3});
+    }
+    auto merged = Shot("small_merged");
+    const int drawsMerged = Stats().drawCalls;
+    for (auto& mesh : meshes) mesh->MarkDynamic();  // each drawn by itself
+    auto apart = Shot("small_apart");
+    ASSERT_TRUE(merged && apart);
+    EXPECT_EQ(DifferingPixels(*merged, *apart, 8), 0);
+    // Ten apart in the view and the shadow map; merged, two in the view and the posts' casters
+    // in one with the car's small meshes.
+    EXPECT_LE(drawsMerged, Stats().drawCalls - 2 * 10 + 3) << Stats().drawCalls << " apart";
 }
 
 }  // namespace

@@ -103,8 +103,12 @@ void MeshCache::Update(Entry& e, const Mesh& mesh) {
         e.uploadedUv = mesh.uv;
     }
     if (mesh.triangles != e.uploadedTriangles) {
+        // The index buffer binding belongs to the bound vertex array: bind this mesh's own, or
+        // the rewrite would hang these indices on whichever mesh was drawn last.
+        glBindVertexArray(g.vao);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, Bytes(mesh.triangles), mesh.triangles.data());
+        glBindVertexArray(0);
         e.uploadedTriangles = mesh.triangles;
     }
     ++stats_.vertexUpdates;

@@ -1,6 +1,7 @@
 #include "runtime/render/gl/surface_renderer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/render/material.h"
 #include "runtime/render/gl/shaders.h"
@@ -85,18 +86,27 @@ bool SurfaceRenderer::DrawShadows(const FrameView& view, int mapSize) {
     auto casts = [&](const DrawItem& item) {
         return item.castShadows && BoundsInFrustum(shadowFit_.lightViewProjection, item.bounds);
     };
-    for (const std::vector<std::size_t>& group : Groups(view.opaque, false, casts)) {
-        const GpuMesh* gpu = meshes_.Get(view.opaque[group[0]].meshOwner);
-        if (!gpu) continue;
-        std::vector<float> models;
-        for (std::size_t i : group) models.insert(models.end(), view.opaque[i].model.m.begin(), view.opaque[i].model.m.end());
-        glUniformMatrix4fv(depth_.Location("uModels"), static_cast<GLsizei>(group.size()), GL_FALSE, models.data());
-        glBindVertexArray(gpu->vao);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(group.size()));
-        ++stats_.drawCalls;
+    std::vector<DrawItem> casters;
+    for (const std::vector<DrawItem>* items : {&view.opaque, &view.shadowOnly}) {
+        std::copy_if(items->begin(), items->end(), std::back_inserter(casters), casts);
+    }
+    casters = smallCasters_.Merge(casters, true);
+    for (const std::vector<std::size_t>& group : Groups(casters, false, [](const DrawItem&) { return true; })) {
+        DrawCasters(casters, group);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
+}
+
+void SurfaceRenderer::DrawCasters(const std::vector<DrawItem>& items, const std::vector<std::size_t>& group) {
+    const GpuMesh* gpu = meshes_.Get(items[group[0]].meshOwner);
+    if (!gpu) return;
+    std::vector<float> models;
+    for (std::size_t i : group) models.insert(models.end(), items[i].model.m.begin(), items[i].model.m.end());
+    glUniformMatrix4fv(depth_.Location("uModels"), static_cast<GLsizei>(group.size()), GL_FALSE, models.data());
+    glBindVertexArray(gpu->vao);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(group.size()));
+    ++stats_.drawCalls;
 }
 
 void SurfaceRenderer::DrawSky(const FrameView& view) {
@@ -211,8 +221,9 @@ void SurfaceRenderer::DrawMeshes(const FrameView& view, bool transparent) {
         // Back to front, one by one: grouping would break the order blending needs.
         for (std::size_t i = 0; i < items.size(); ++i) DrawGroup(items, {i});
     } else {
-        for (const std::vector<std::size_t>& group : Groups(items, true, [](const DrawItem&) { return true; })) {
-            DrawGroup(items, group);
+        std::vector<DrawItem> merged = smallInView_.Merge(items, false);
+        for (const std::vector<std::size_t>& group : Groups(merged, true, [](const DrawItem&) { return true; })) {
+            DrawGroup(merged, group);
         }
     }
     glDepthMask(GL_TRUE);

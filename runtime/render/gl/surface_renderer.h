@@ -6,6 +6,7 @@
 #include "runtime/render/frame_view.h"
 #include "runtime/render/gl/mesh_cache.h"
 #include "runtime/render/gl/program.h"
+#include "runtime/render/gl/small_meshes.h"
 #include "runtime/render/gl/targets.h"
 #include "runtime/render/gl/texture_cache.h"
 #include "runtime/render/shadow_fit.h"
@@ -26,9 +27,12 @@ private:
     void SetFrameUniforms(const FrameView& view);
     // Draws items[group...]: copies of one mesh in one material, in one instanced draw.
     void DrawGroup(const std::vector<DrawItem>& items, const std::vector<std::size_t>& group);
+    // Draws items[group...] into the shadow map, in one instanced draw.
+    void DrawCasters(const std::vector<DrawItem>& items, const std::vector<std::size_t>& group);
 
     RenderStats& stats_;
     MeshCache meshes_;
+    SmallMeshes smallInView_, smallCasters_;
     TextureCache textures_;
     Program surface_;
     Program depth_;

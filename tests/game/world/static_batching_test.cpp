@@ -13,9 +13,10 @@ namespace {
 
 using StaticBatchingTest = WorldTest;
 
+// The renderers the view draws (not those that only cast into the shadow map).
 int ShownRenderers() {
     int n = 0;
-    for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) n += r->isActiveAndEnabled() ? 1 : 0;
+    for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) n += r->isActiveAndEnabled() && !r->shadowsOnly ? 1 : 0;
     return n;
 }
 
@@ -33,10 +34,18 @@ TEST_F(StaticBatchingTest, AStreetOfBuildingsIsAFewMeshesPerCell) {
     });
     Frames(2);
     // In the one cell: the brick walls, the concrete walls with every roof (one material),
-    // the panes and the frames near, and the two kinds of plain box far.
+    // the panes and the frames near, and the two kinds of plain box far; and for each level
+    // one mesh of all that casts, for the shadow map.
     EXPECT_EQ(batching->mergedRenderers(), 16 * 5);
-    EXPECT_EQ(batching->batches(), 4 + 2);
+    EXPECT_EQ(batching->batches(), 4 + 2 + 2);
     EXPECT_EQ(ShownRenderers(), 4) << "the near level, with no camera to be far from";
+    int casters = 0;
+    for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
+        if (!r->isActiveAndEnabled()) continue;
+        if (r->shadowsOnly) ++casters;
+        EXPECT_EQ(r->castShadows, r->shadowsOnly) << "only the caster mesh casts: " << r->gameObject().name;
+    }
+    EXPECT_EQ(casters, 1);
     EXPECT_NEAR(GroundAt(12, 10), 4 * 3.2f, 0.01f) << "the colliders are where they were";
 }
 
