@@ -109,6 +109,10 @@ void QuestManager::AttachWindow(GameObject* window, GameObject* content, GameObj
     clickBlocker = blocker;
     refreshButtonGameObj = refreshButton;
     LoadQuests();
+    if (windowDue_) {
+        windowDue_ = false;
+        ShowQuestWindow();
+    }
 }
 
 void QuestManager::DestroyRows() {
@@ -225,6 +229,17 @@ void QuestManager::CloseQuestWindow() {
     if (!m) return;
     if (m->clickBlocker) m->clickBlocker->SetActive(false);
     if (m->QuestWindow) m->QuestWindow->SetActive(false);
+}
+
+void QuestManager::ShowQuestWindowForTheFirstTime() {
+    QuestManager* m = Instance;
+    if (!m || m->questWindowWasShownFirstTime) return;
+    m->questWindowWasShownFirstTime = true;
+    if (m->QuestWindow) {
+        ShowQuestWindow();
+    } else {
+        m->windowDue_ = true;
+    }
 }
 
 void QuestManager::ShowQuestReward() {
