@@ -1,5 +1,5 @@
 // The daily quests in the window (scripts/quests.crumple): the quest window with its four rows,
-// the free money's x2 after collecting, and the quest-complete notice over a map.
+// the free money's x2 after collecting, and the quest-complete notice over a map, clear of the play screen's popups.
 #include "tests/window/game_run.h"
 
 namespace crumple::test {
@@ -27,9 +27,12 @@ TEST_F(QuestScreens, TheWindowItsFreeMoneyAndTheNotice) {
     }
     Picture notice = Shot("quest_notice");
     if (notice.pixels) {
-        // The notice rises from 175 above the middle; its title is gold on green.
-        EXPECT_GT(notice.Share(Gold, 60 * notice.height / 720, 200 * notice.height / 720, 380 * notice.width / 1280,
-                               900 * notice.width / 1280), 0.01);
+        // The notice rises in the right column, under the coin counter; its title is gold on
+        // green. The middle of the top, where the stunt combo shows, stays clear of it.
+        EXPECT_GT(notice.Share(Gold, 200 * notice.height / 720, 300 * notice.height / 720, 880 * notice.width / 1280,
+                               1260 * notice.width / 1280), 0.01);
+        EXPECT_LT(notice.Share(Gold, 80 * notice.height / 720, 260 * notice.height / 720, 420 * notice.width / 1280,
+                               860 * notice.width / 1280), 0.002);
     }
 }
 
