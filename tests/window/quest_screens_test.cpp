@@ -1,5 +1,6 @@
-// The daily quests in the window (scripts/quests.crumple): the quest window with its four rows,
-// the free money's x2 after collecting, and the quest-complete notice over a map, clear of the play screen's popups.
+// The daily quests in the window (scripts/quests.crumple): the quest window under the daily
+// reward calendar on the run's first garage visit, then with its four rows, the free money's x2
+// after collecting, and the quest-complete notice over a map, clear of the play screen's popups.
 #include "tests/window/game_run.h"
 
 namespace crumple::test {
@@ -12,6 +13,14 @@ bool Gold(Picture::Rgb c) { return c.r > 220 && c.g > 170 && c.b < 110; }   // r
 
 TEST_F(QuestScreens, TheWindowItsFreeMoneyAndTheNotice) {
     ASSERT_NO_FATAL_FAILURE(Play("quests.crumple"));
+    Picture both = Shot("quests_under_calendar");
+    if (both.pixels) {
+        // The calendar's coins in the middle; of the quest window only the dimmed title band
+        // shows above it, no longer the bright orange of the band itself.
+        EXPECT_GT(both.Share(Gold, 230 * both.height / 720, 290 * both.height / 720), 0.03);
+        EXPECT_LT(both.Share(Orange, 30 * both.height / 720, 60 * both.height / 720, 200 * both.width / 1280,
+                             1080 * both.width / 1280), 0.05);
+    }
     Picture window = Shot("quests_window");
     if (window.pixels) {
         EXPECT_GT(window.Variety(), 40);
