@@ -251,7 +251,7 @@ void QuestManager::ShowQuestReward() {
     constexpr float kFrom = 175, kTo = 265, kSeconds = 1.5f;
     if (RectTransform* rect = notice.GetComponent<RectTransform>()) {
         rect->anchoredPosition.y = kFrom;
-        Tweens::AnchorPosY(*rect, kTo, kSeconds).SetEase(Ease::InOutQuart).SetUpdate(true).SetTarget(notice);
+        Tweens::AnchorPosY(*rect, kTo, kSeconds).SetEase(Ease::InOutQuint).SetUpdate(true).SetTarget(notice);
     }
     std::vector<Ref<Graphic>> graphics;
     for (Graphic* g : notice.GetComponentsInChildren<Graphic>(true)) graphics.emplace_back(g);
@@ -262,7 +262,7 @@ void QuestManager::ShowQuestReward() {
                           if (g) g->color.a = alpha;
                       }
                   })
-        .SetEase(Ease::InOutQuart)
+        .SetEase(Ease::InOutQuint)
         .SetUpdate(true)
         .SetTarget(notice)
         .OnComplete([held] {

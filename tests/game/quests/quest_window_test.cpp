@@ -145,6 +145,32 @@ TEST_F(QuestWindowTest, TheX2WithinFiveSecondsPaysTheRewardAgainAndReplacesTheQu
     EXPECT_EQ(Set()[1], before[1]);
 }
 
+// The quest-complete notice rises from 175 to 265 and fades out on one curve in a second and a
+// half, then goes; a second quest done meanwhile starts it again from the bottom.
+TEST_F(QuestWindowTest, TheNoticeRisesAsItFadesAndGoesAfterASecondAndAHalf) {
+    auto run = EnterWithFirstCar();
+    GameObject& notice = *Manager().questRewardCanvasGroup;
+    auto* rect = notice.GetComponent<RectTransform>();
+    auto* title = notice.GetComponentInChildren<Text>(true);  // the notice starts hidden
+    ASSERT_TRUE(rect && title);
+    EXPECT_FALSE(notice.activeSelf());
+    for (int shown = 0; shown < 2; ++shown) {
+        QuestManager::ShowQuestReward();
+        EXPECT_TRUE(notice.activeSelf());
+        EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 175);
+        for (int frame = 0; frame < 20; ++frame) {
+            run->Frames(1);
+            const float risen = (rect->anchoredPosition.y - 175) / 90;
+            EXPECT_NEAR(title->color.a, 1 - risen, 0.01f) << "frame " << frame;
+        }
+        EXPECT_GT(rect->anchoredPosition.y, 185) << "on its way up after 0.67 s";
+        EXPECT_LT(rect->anchoredPosition.y, 255);
+    }
+    run->Frames(static_cast<int>(1.5 * 30) + 2);
+    EXPECT_FALSE(notice.activeSelf());
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 265);
+}
+
 TEST_F(QuestWindowTest, ReopeningTheWindowReplacesACollectedQuestAtOnce) {
     auto run = EnterWithFirstCar();
     std::vector<int> before = MakeCurrent({QuestTypes::ChangeDisks, QuestTypes::GetScore, QuestTypes::DriveDistance});
