@@ -133,12 +133,14 @@ void FirstCarChoose::CarBuySuccess() {
 void FirstCarChoose::FinishFirstCarChoose() {
     PrefsArray::SetBool("FirstCarChosen", true);
     gameObject().SetActive(false);
+    // The tour starts first: while it runs the home window opens without the session's
+    // popups and the quest window.
+    if (TutorialHighlighter::Instance) TutorialHighlighter::Instance->StartTutorial();
     if (GarageCanvas* garage = GarageCanvas::Instance) {
         SetActive(garage->TopBarObject, true);
         TopBar::UpdateTopBar();
         garage->StartGarage();
     }
-    if (TutorialHighlighter::Instance) TutorialHighlighter::Instance->StartTutorial();
 }
 
 void FirstCarChoose::ResetCarItems() { CarSelectScroll::ResetItems(_carSelectItems); }

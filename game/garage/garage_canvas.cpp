@@ -9,6 +9,7 @@
 #include "game/progression/player_stats.h"
 #include "game/progression/session_data.h"
 #include "game/progression/time_manager.h"
+#include "game/quests/quest_manager.h"
 #include "game/services/ad_controller.h"
 #include "game/services/anaytics.h"
 #include "game/services/audio_manager.h"
@@ -116,6 +117,7 @@ void GarageCanvas::StartFirstCarChoose() {
 
 void GarageCanvas::StartGarage() {
     if (GameData::IsTutorialCompleted()) {
+        QuestManager::ShowQuestWindowForTheFirstTime();
         if (!GameData::CheckInternetAvailability()) {
             NoInternetPopup::Show(nullptr);
         } else if (SessionData::Instance && !SessionData::Instance->DailyRewardWasShown) {

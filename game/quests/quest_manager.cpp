@@ -109,6 +109,10 @@ void QuestManager::AttachWindow(GameObject* window, GameObject* content, GameObj
     clickBlocker = blocker;
     refreshButtonGameObj = refreshButton;
     LoadQuests();
+    if (windowDue_) {
+        windowDue_ = false;
+        ShowQuestWindow();
+    }
 }
 
 void QuestManager::DestroyRows() {
@@ -227,6 +231,17 @@ void QuestManager::CloseQuestWindow() {
     if (m->QuestWindow) m->QuestWindow->SetActive(false);
 }
 
+void QuestManager::ShowQuestWindowForTheFirstTime() {
+    QuestManager* m = Instance;
+    if (!m || m->questWindowWasShownFirstTime) return;
+    m->questWindowWasShownFirstTime = true;
+    if (m->QuestWindow) {
+        ShowQuestWindow();
+    } else {
+        m->windowDue_ = true;
+    }
+}
+
 void QuestManager::ShowQuestReward() {
     QuestManager* m = Instance;
     if (!m || !m->questRewardCanvasGroup) return;
@@ -236,7 +251,7 @@ void QuestManager::ShowQuestReward() {
     constexpr float kFrom = 175, kTo = 265, kSeconds = 1.5f;
     if (RectTransform* rect = notice.GetComponent<RectTransform>()) {
         rect->anchoredPosition.y = kFrom;
-        Tweens::AnchorPosY(*rect, kTo, kSeconds).SetEase(Ease::InOutQuart).SetUpdate(true).SetTarget(notice);
+        Tweens::AnchorPosY(*rect, kTo, kSeconds).SetEase(Ease::InOutQuint).SetUpdate(true).SetTarget(notice);
     }
     std::vector<Ref<Graphic>> graphics;
     for (Graphic* g : notice.GetComponentsInChildren<Graphic>(true)) graphics.emplace_back(g);
@@ -247,7 +262,7 @@ void QuestManager::ShowQuestReward() {
                           if (g) g->color.a = alpha;
                       }
                   })
-        .SetEase(Ease::InOutQuart)
+        .SetEase(Ease::InOutQuint)
         .SetUpdate(true)
         .SetTarget(notice)
         .OnComplete([held] {

@@ -72,6 +72,8 @@ public:
 
     static void ShowQuestWindow();
     static void CloseQuestWindow();
+    // The window greets the first garage visit of a run: opened once, here or, when the
+    // garage asks before its window has handed itself over, as soon as it does.
     static void ShowQuestWindowForTheFirstTime();
     static void ShowQuestReward();
 
@@ -111,6 +113,7 @@ private:
 
     std::vector<std::unique_ptr<Quest>> quests_;
     std::vector<std::function<void()>> unhook_;
+    bool windowDue_ = false;  // opened for the first time before a window was attached
 };
 
 }  // namespace crumple

@@ -6,10 +6,12 @@
 namespace crumple {
 
 void QuestsWindow::Start() {
+    // Hidden until asked for; the manager may open it at once, on a run's first garage visit.
+    gameObject().SetActive(false);
+    if (clickBlocker) clickBlocker->SetActive(false);
     if (QuestManager* manager = QuestManager::Instance) {
         manager->AttachWindow(&gameObject(), content.get(), clickBlocker.get(), refreshButton.get());
     }
-    Close();
 }
 
 void QuestsWindow::Close() {

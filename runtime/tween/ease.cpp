@@ -43,6 +43,9 @@ float Shape(Ease ease, float t) {
         case Ease::InQuart: return t * t * t * t;
         case Ease::OutQuart: return 1 - std::pow(1 - t, 4.0f);
         case Ease::InOutQuart: return InOut(t, [](float x) { return x * x * x * x; });
+        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::OutQuint: return 1 - std::pow(1 - t, 5.0f);
+        case Ease::InOutQuint: return InOut(t, [](float x) { return x * x * x * x * x; });
         case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
         case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
         case Ease::InOutExpo: return InOut(t, [](float x) { return std::pow(2.0f, 10 * x - 10); });

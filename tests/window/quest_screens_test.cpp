@@ -1,5 +1,6 @@
-// The daily quests in the window (scripts/quests.crumple): the quest window with its four rows,
-// the free money's x2 after collecting, and the quest-complete notice over a map.
+// The daily quests in the window (scripts/quests.crumple): the quest window under the daily
+// reward calendar on the run's first garage visit, then with its four rows, the free money's x2
+// after collecting, and the quest-complete notice over a map, clear of the play screen's popups.
 #include "tests/window/game_run.h"
 
 namespace crumple::test {
@@ -12,6 +13,14 @@ bool Gold(Picture::Rgb c) { return c.r > 220 && c.g > 170 && c.b < 110; }   // r
 
 TEST_F(QuestScreens, TheWindowItsFreeMoneyAndTheNotice) {
     ASSERT_NO_FATAL_FAILURE(Play("quests.crumple"));
+    Picture both = Shot("quests_under_calendar");
+    if (both.pixels) {
+        // The calendar's coins in the middle; of the quest window only the dimmed title band
+        // shows above it, no longer the bright orange of the band itself.
+        EXPECT_GT(both.Share(Gold, 230 * both.height / 720, 290 * both.height / 720), 0.03);
+        EXPECT_LT(both.Share(Orange, 30 * both.height / 720, 60 * both.height / 720, 200 * both.width / 1280,
+                             1080 * both.width / 1280), 0.05);
+    }
     Picture window = Shot("quests_window");
     if (window.pixels) {
         EXPECT_GT(window.Variety(), 40);
@@ -27,9 +36,12 @@ TEST_F(QuestScreens, TheWindowItsFreeMoneyAndTheNotice) {
     }
     Picture notice = Shot("quest_notice");
     if (notice.pixels) {
-        // The notice rises from 175 above the middle; its title is gold on green.
-        EXPECT_GT(notice.Share(Gold, 60 * notice.height / 720, 200 * notice.height / 720, 380 * notice.width / 1280,
-                               900 * notice.width / 1280), 0.01);
+        // The notice rises in the right column, under the coin counter; its title is gold on
+        // green. The middle of the top, where the stunt combo shows, stays clear of it.
+        EXPECT_GT(notice.Share(Gold, 200 * notice.height / 720, 300 * notice.height / 720, 880 * notice.width / 1280,
+                               1260 * notice.width / 1280), 0.01);
+        EXPECT_LT(notice.Share(Gold, 80 * notice.height / 720, 260 * notice.height / 720, 420 * notice.width / 1280,
+                               860 * notice.width / 1280), 0.002);
     }
 }
 

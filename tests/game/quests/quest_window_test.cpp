@@ -21,6 +21,15 @@ constexpr std::string_view kWindow = "GarageCanvas/QuestsWindow";
 
 class QuestWindowTest : public GarageTest {
 protected:
+    // The home window after the first car, the quest window's greeting closed (the greeting
+    // has its own tests): each test opens the window with its button.
+    std::unique_ptr<GameRun> EnterWithFirstCar() {
+        auto run = GarageTest::EnterWithFirstCar();
+        EXPECT_TRUE(Shown(Manager().QuestWindow)) << "the window greets the run's first visit";
+        EXPECT_TRUE(Press(std::string(kWindow) + "/CloseButton"));
+        run->Frames(1);
+        return run;
+    }
     static QuestManager& Manager() { return *QuestManager::Instance; }
     static std::vector<int> Set() { return PrefsArray::GetIntArray(QuestManager::CurrentQuestsKey); }
     static QuestData Record(QuestTypes type) {
@@ -58,7 +67,7 @@ TEST_F(QuestWindowTest, TheWindowShowsFreeMoneyFirstThenTheThreeQuestsOfAFreshDr
         EXPECT_GT(id, 0) << "the first record is never drawn";
         EXPECT_LT(id, static_cast<int>(records) - 1) << "nor the last";
     }
-    EXPECT_FALSE(Shown(Manager().QuestWindow)) << "the window waits for its button";
+    EXPECT_FALSE(Shown(Manager().QuestWindow));
     ASSERT_TRUE(Open());
     run->Frames(2);
     EXPECT_TRUE(Shown(Manager().QuestWindow));
@@ -134,6 +143,32 @@ TEST_F(QuestWindowTest, TheX2WithinFiveSecondsPaysTheRewardAgainAndReplacesTheQu
     EXPECT_FLOAT_EQ(GameData::Money(), money + 2.0f * static_cast<float>(reward));
     EXPECT_NE(Set()[0], before[0]) << "replaced without waiting out the five seconds";
     EXPECT_EQ(Set()[1], before[1]);
+}
+
+// The quest-complete notice rises from 175 to 265 and fades out on one curve in a second and a
+// half, then goes; a second quest done meanwhile starts it again from the bottom.
+TEST_F(QuestWindowTest, TheNoticeRisesAsItFadesAndGoesAfterASecondAndAHalf) {
+    auto run = EnterWithFirstCar();
+    GameObject& notice = *Manager().questRewardCanvasGroup;
+    auto* rect = notice.GetComponent<RectTransform>();
+    auto* title = notice.GetComponentInChildren<Text>(true);  // the notice starts hidden
+    ASSERT_TRUE(rect && title);
+    EXPECT_FALSE(notice.activeSelf());
+    for (int shown = 0; shown < 2; ++shown) {
+        QuestManager::ShowQuestReward();
+        EXPECT_TRUE(notice.activeSelf());
+        EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 175);
+        for (int frame = 0; frame < 20; ++frame) {
+            run->Frames(1);
+            const float risen = (rect->anchoredPosition.y - 175) / 90;
+            EXPECT_NEAR(title->color.a, 1 - risen, 0.01f) << "frame " << frame;
+        }
+        EXPECT_GT(rect->anchoredPosition.y, 185) << "on its way up after 0.67 s";
+        EXPECT_LT(rect->anchoredPosition.y, 255);
+    }
+    run->Frames(static_cast<int>(1.5 * 30) + 2);
+    EXPECT_FALSE(notice.activeSelf());
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 265);
 }
 
 TEST_F(QuestWindowTest, ReopeningTheWindowReplacesACollectedQuestAtOnce) {
@@ -244,12 +279,18 @@ TEST_F(QuestWindowTest, ProgressAndCollectedStateSurviveARestart) {
         Row(1).CollectReward();
         money = GameData::Money();
     }
+    // The next run's greeting shows the rows, and a row shown again replaces its collected
+    // quest at once; the other two carry their progress over.
     auto run = Enter();
-    EXPECT_EQ(Set(), ids);
+    ASSERT_TRUE(Shown(Manager().QuestWindow));
+    std::vector<int> after = Set();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), after[0]), 0) << "the collected quest was stored as collected";
+    EXPECT_EQ(after[1], ids[1]);
+    EXPECT_EQ(after[2], ids[2]);
     const auto& live = Manager().LiveQuests();
     ASSERT_EQ(live.size(), 3u);
-    EXPECT_TRUE(live[0]->IsCompleted());
-    EXPECT_TRUE(live[0]->IsCollected());
+    EXPECT_FALSE(live[0]->IsCompleted());
     EXPECT_FLOAT_EQ(live[1]->Progress(), 40);
     EXPECT_FALSE(live[1]->IsCompleted());
     EXPECT_FLOAT_EQ(live[2]->Progress(), 12.5f);
