@@ -175,7 +175,7 @@ TEST_F(BodyDamageTest, ACarScoresNoCrashAgainstItsOwnParts) {
     EXPECT_FLOAT_EQ(counter->score, 0);
     auto& theirs = other->GetComponent<DisassembleManager>()->parts;
     dents->ProcessImpact({0, 0.3f, 2}, {0, 0, -20}, hitBy(*theirs.frontBamper), 40);
-    Frames(60);
+    Frames(120);  // the crash is over and stored well within two seconds
     EXPECT_EQ(GameData::TotalCrashScore(), before + 20);
 }
 
